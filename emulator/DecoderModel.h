@@ -3,7 +3,7 @@
 // unrequested traffic (band data, CI-V notices) one live step at a time. No IO and no clock, so
 // every answer can be checked in a unit test.
 
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 
 #include <QByteArray>
 #include <QList>

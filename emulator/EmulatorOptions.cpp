@@ -1,7 +1,7 @@
 #include "emulator/EmulatorOptions.h"
 
 #include "emulator/DecoderModel.h"
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 
 #include <chrono>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "main_window/MainForm.h"
 
 #include "dialogs/Dialogs.h"
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QSignalBlocker>

@@ -6,7 +6,7 @@
 #include "link/DeviceLink.h"
 #include "link/QtSerialPort.h"
 #include "link/SystemPortLister.h"
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 #include "support/EmulatorProcess.h"
 
 #include <QFileInfo>

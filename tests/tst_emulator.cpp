@@ -7,7 +7,7 @@
 #include "emulator/PtyDevice.h"
 #include "emulator/StateFile.h"
 #include "link/FrameCodec.h"
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 #include "support/EmulatorProcess.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // The main window driven tick by tick against a fake serial port: start state, rate search,
 // keep-alive, link loss, the connection sequence, the reply dispatcher and the three pages.
 
-#include "main_window/MessageCatalogue.h"
+#include "decoder/MessageCatalogue.h"
 #include "support/MainWindowRig.h"
 
 #include <QCheckBox>
