@@ -1,6 +1,7 @@
 // Start-up of the tool: the main window first, then its dialogs; the event loop runs until the main
 // window closes.
 
+#include "accessibility/AccessibleFactory.h"
 #include "app/DemoEmulator.h"
 #include "app/StartOptions.h"
 #include "dialogs/AppDialogs.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-setup"));
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    InstallAccessibleInterfaces();
 
     TStartOptions options;
     if (!options.parse(QApplication::arguments()))

@@ -1,0 +1,29 @@
+#include "accessibility/AccessibleFactory.h"
+
+#include "accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleSpinBox.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+// Asked for each class of an object's class chain, most derived first, and before the toolkit's own
+// factory at each step: the object's type decides at the first step, so that the toolkit's
+// interfaces for QSpinBox or QLineEdit never come first.
+QAccessibleInterface* createInterface(const QString& /*className*/, QObject* object)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new TAccessibleLineEdit(edit);
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(object))
+        return new TAccessibleSpinBox(spinBox);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(createInterface);
+}

@@ -1,0 +1,304 @@
+// The program's own accessible interfaces: text units of single-line fields at every offset, the end
+// of the text included (the toolkit's answer to a word query there never returns), attribute runs
+// that cover the whole text, and edits through the interface that respect the field's rules.
+
+#include "accessibility/AccessibleFactory.h"
+#include "accessibility/TextSegments.h"
+#include "support/MainWindowRig.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+using Boundary = QAccessible::TextBoundaryType;
+
+namespace {
+
+enum class Query
+{
+    At,
+    Before,
+    After
+};
+
+TextSegments::TSegment ask(Query query, const QString& text, int offset, Boundary boundary)
+{
+    switch (query) {
+    case Query::At:
+        return TextSegments::At(text, offset, boundary);
+    case Query::Before:
+        return TextSegments::Before(text, offset, boundary);
+    case Query::After:
+        return TextSegments::After(text, offset, boundary);
+    }
+    return {};
+}
+
+QAccessibleTextInterface* textOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+const QList<Boundary> AllBoundaries = {QAccessible::CharBoundary,      QAccessible::WordBoundary,
+                                       QAccessible::SentenceBoundary,  QAccessible::LineBoundary,
+                                       QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+
+// Every query at every offset answers with a piece of the text that lies inside it; the unit at an
+// offset holds that offset, and the units before and after it are its neighbours.
+void checkEveryOffset(QAccessibleTextInterface& text, const QString& expected)
+{
+    const int length = text.characterCount();
+    QCOMPARE(text.text(0, length), expected);
+    for (Boundary boundary : AllBoundaries) {
+        for (int offset = 0; offset <= length; ++offset) {
+            const QByteArray where = QByteArray("boundary ") + QByteArray::number(boundary) + " offset " +
+                                     QByteArray::number(offset);
+            int start = -1;
+            int end = -1;
+            const QString at = text.textAtOffset(offset, boundary, &start, &end);
+            QVERIFY2(0 <= start && start <= end && end <= length, where);
+            QVERIFY2(at == expected.mid(start, end - start), where);
+            if (offset < length)
+                QVERIFY2(start <= offset && offset < end, where);
+            else if (boundary != QAccessible::CharBoundary && length > 0)
+                QVERIFY2(end == length && !at.isEmpty(), where);
+            const int atStart = start;
+            const int atEnd = end;
+
+            const QString before = text.textBeforeOffset(offset, boundary, &start, &end);
+            QVERIFY2(before == expected.mid(start, end - start), where);
+            if (!before.isEmpty())
+                QVERIFY2(end ==
+                             (offset == length && boundary == QAccessible::CharBoundary ? length : atStart),
+                         where);
+            const QString after = text.textAfterOffset(offset, boundary, &start, &end);
+            QVERIFY2(after == expected.mid(start, end - start), where);
+            if (!after.isEmpty())
+                QVERIFY2(start == atEnd, where);
+        }
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); }
+    void segments_data();
+    void segments();
+    void wordsCoverTheText_data();
+    void wordsCoverTheText();
+    void everyKindOfField_data();
+    void everyKindOfField();
+    void attributeRunsCoverTheText();
+    void editsFollowTheFieldsRules_data();
+    void editsFollowTheFieldsRules();
+    void everyMainWindowFieldAnswersAtItsEnd();
+};
+
+void TestAccessibility::segments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query>("query");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const int word = QAccessible::WordBoundary;
+    const int character = QAccessible::CharBoundary;
+    const int line = QAccessible::LineBoundary;
+    const QString band = QStringLiteral("Using /dev/pts/0");
+    QTest::newRow("word at end of a number") << "2000" << Query::At << 4 << word << "2000" << 0 << 4;
+    QTest::newRow("word at start") << "2000" << Query::At << 0 << word << "2000" << 0 << 4;
+    QTest::newRow("word before end") << "5450" << Query::Before << 4 << word << "" << 0 << 0;
+    QTest::newRow("word after end") << "5450" << Query::After << 4 << word << "" << 4 << 4;
+    QTest::newRow("word carries its spaces") << "Radio 1" << Query::At << 2 << word << "Radio " << 0 << 6;
+    QTest::newRow("word at end, two words") << "Radio 1" << Query::At << 7 << word << "1" << 6 << 7;
+    QTest::newRow("word before the last") << "Radio 1" << Query::Before << 7 << word << "Radio " << 0 << 6;
+    QTest::newRow("word after the first") << "Radio 1" << Query::After << 0 << word << "1" << 6 << 7;
+    QTest::newRow("word in a path") << band << Query::At << 16 << word << "0" << 15 << 16;
+    QTest::newRow("leading spaces") << "  FF" << Query::At << 0 << word << "  " << 0 << 2;
+    QTest::newRow("character at end") << "2000" << Query::At << 4 << character << "" << 4 << 4;
+    QTest::newRow("last character") << "2000" << Query::At << 3 << character << "0" << 3 << 4;
+    QTest::newRow("character before end") << "2000" << Query::Before << 4 << character << "0" << 3 << 4;
+    QTest::newRow("character after end") << "2000" << Query::After << 4 << character << "" << 4 << 4;
+    QTest::newRow("line at end") << "Kenwood (IF)" << Query::At << 12 << line << "Kenwood (IF)" << 0 << 12;
+    QTest::newRow("empty, word") << "" << Query::At << 0 << word << "" << 0 << 0;
+    QTest::newRow("empty, character") << "" << Query::After << 0 << character << "" << 0 << 0;
+    QTest::newRow("past the end") << "94" << Query::At << 3 << word << "" << -1 << -1;
+    QTest::newRow("negative") << "94" << Query::Before << -1 << word << "" << -1 << -1;
+}
+
+void TestAccessibility::segments()
+{
+    QFETCH(QString, text);
+    QFETCH(Query, query);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(QString, expected);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const TextSegments::TSegment found = ask(query, text, offset, Boundary(boundary));
+    QCOMPARE(found.text, expected);
+    QCOMPARE(found.start, start);
+    QCOMPARE(found.end, end);
+}
+
+void TestAccessibility::wordsCoverTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("number") << "3510" << QStringList{"3510"};
+    QTest::newRow("list item") << "Kenwood (IF)" << QStringList{"Kenwood (", "IF)"};
+    QTest::newRow("log line") << "Connected at 19200 baud"
+                              << QStringList{"Connected ", "at ", "19200 ", "baud"};
+    QTest::newRow("trailing space") << "FT-840 " << QStringList{"FT-", "840 "};
+}
+
+// Stepping from word to word, as a screen reader does on Ctrl+Right, visits each word once and
+// reaches the end of the text.
+void TestAccessibility::wordsCoverTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QStringList visited;
+    TextSegments::TSegment word = TextSegments::At(text, 0, QAccessible::WordBoundary);
+    while (!word.text.isEmpty()) {
+        visited << word.text;
+        QVERIFY(visited.size() <= text.size());
+        word = TextSegments::After(text, word.start, QAccessible::WordBoundary);
+    }
+    QCOMPARE(visited, words);
+}
+
+void TestAccessibility::everyKindOfField_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line edit") << "edit"
+                               << "FF";
+    QTest::newRow("read-only limit field") << "read-only"
+                                           << "5450";
+    QTest::newRow("combo box text") << "combo"
+                                    << "Kenwood (IF)";
+    QTest::newRow("spin box") << "spin"
+                              << "8";
+    QTest::newRow("spin box text") << "spin edit"
+                                   << "8";
+    QTest::newRow("empty") << "edit"
+                           << "";
+}
+
+void TestAccessibility::everyKindOfField()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QWidget window;
+    QObject* field = nullptr;
+    if (kind == "edit" || kind == "read-only") {
+        auto* edit = new QLineEdit(text, &window);
+        edit->setReadOnly(kind == "read-only");
+        field = edit;
+    } else if (kind == "combo") {
+        auto* combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->addItems({"Icom", text});
+        combo->setCurrentIndex(1);
+        field = combo->lineEdit();
+    } else {
+        auto* spin = new QSpinBox(&window);
+        spin->setRange(0, 8);
+        spin->setValue(text.toInt());
+        field = kind == "spin" ? static_cast<QObject*>(spin) : spin->findChild<QLineEdit*>();
+    }
+    QAccessibleTextInterface* iface = textOf(field);
+    QVERIFY(iface);
+    checkEveryOffset(*iface, text);
+}
+
+// A screen reader walks the attribute runs to split the text it reads; an empty run at the last
+// offset loses the last character.
+void TestAccessibility::attributeRunsCoverTheText()
+{
+    QWidget window;
+    auto* edit = new QLineEdit(QStringLiteral("5450"), &window);
+    auto* spin = new QSpinBox(&window);
+    spin->setValue(5);
+    for (QObject* field : {static_cast<QObject*>(edit), static_cast<QObject*>(spin)}) {
+        QAccessibleTextInterface* iface = textOf(field);
+        QVERIFY(iface);
+        const int length = iface->characterCount();
+        for (int offset = 0; offset < length; ++offset) {
+            int start = -1;
+            int end = -1;
+            iface->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+    }
+}
+
+void TestAccessibility::editsFollowTheFieldsRules_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digit into a digits field") << false << "5"
+                                               << "2050";
+    QTest::newRow("letter into a digits field") << false << "x"
+                                                << "200";
+    QTest::newRow("digit into a read-only field") << true << "5"
+                                                  << "200";
+}
+
+void TestAccessibility::editsFollowTheFieldsRules()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, insert);
+    QFETCH(QString, expected);
+    QLineEdit edit(QStringLiteral("200"));
+    edit.setReadOnly(readOnly);
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), &edit));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
+    QVERIFY(iface && iface->editableTextInterface());
+    iface->editableTextInterface()->insertText(2, insert);
+    QCOMPARE(edit.text(), expected);
+}
+
+// Each single-line field of the main window, and every spin box, answers a word query at the end of
+// its text with its last word.
+void TestAccessibility::everyMainWindowFieldAnswersAtItsEnd()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    QList<QObject*> fields;
+    for (QLineEdit* edit : rig.form->findChildren<QLineEdit*>())
+        fields << edit;
+    for (QAbstractSpinBox* spin : rig.form->findChildren<QAbstractSpinBox*>())
+        fields << spin;
+    QVERIFY(fields.size() >= 12 + 12 + 4);
+    for (QObject* field : fields) {
+        QAccessibleTextInterface* iface = textOf(field);
+        QVERIFY2(iface, qPrintable(field->objectName()));
+        const int length = iface->characterCount();
+        int start = -1;
+        int end = -1;
+        const QString word = iface->textAtOffset(length, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(end, length);
+        QCOMPARE(word, iface->text(start, end));
+        QVERIFY2(length == 0 || !word.isEmpty(), qPrintable(field->objectName()));
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
