@@ -58,7 +58,7 @@ private:
 class NoPorts : public TPortLister
 {
 public:
-    QStringList portNames() override { return {}; }
+    QList<TPortInfo> ports() override { return {}; }
 };
 
 // What a decoder sends while a radio is tuned: mostly band data, pings answered every 2.3 s, and

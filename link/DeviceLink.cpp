@@ -131,11 +131,17 @@ void TComm::LinkTick()
     }
 
     ScanTicks = ScanPeriodTicks;
-    PortList = Lister->portNames();
-    PortList.prepend(QString::fromLatin1(DisableEntry));
-    if (PortList.size() != LastPortCount)
+    QList<TPortInfo> found = Lister->ports();
+    found.prepend(TPortInfo{QString::fromLatin1(DisableEntry), {}, {}, {}});
+    // Any change counts, not only the number of ports: an entry naming a device that went away
+    // (one adapter pulled and another plugged within a scan) must not stay on screen.
+    if (found != PortInfos) {
+        PortInfos = std::move(found);
+        PortList.clear();
+        for (const TPortInfo& port : PortInfos)
+            PortList.append(port.name);
         PortsChanged = true;
-    LastPortCount = int(PortList.size());
+    }
 }
 
 void TComm::ReceiveData()

@@ -46,6 +46,9 @@ public:
     TNetPacket GetPacket() const { return Packet; }
     bool PortListChanged() const { return PortsChanged; }
     const QStringList& TakePortList();
+    // The entries of the port list with what the system knows of each; "Disable" first, as in
+    // the list.
+    const QList<TPortInfo>& portInfos() const { return PortInfos; }
 
     // Called for every packet that decodes.
     std::function<void()> OnPacket;
@@ -88,11 +91,11 @@ private:
     TCommandHook AwaitHook;
     int AwaitCommand = 0;
     QStringList PortList;
+    QList<TPortInfo> PortInfos;
     bool PortsChanged = false;
     int Tries = 0;
     int ReplyTicks = 0;
     int ScanTicks = 0;
-    int LastPortCount = 0;
 
     qint32 m_baudRate = 57600;
     // Bumped on every open and close: a receive loop interrupted by a handler that changed the

@@ -1,34 +1,26 @@
 #pragma once
-// Lists the system's serial ports through QSerialPortInfo, followed by ports the user named on the
-// command line (virtual or remote ports the system does not list).
+// The tool's port list: the system's serial ports, followed by ports the user named on the command
+// line (virtual or remote ports the system does not list).
 
 #include "link/PortLister.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <QStringList>
+
+#include <memory>
 
 class TSystemPortLister : public TPortLister
 {
 public:
+    // On the platform's own lister.
     explicit TSystemPortLister(QStringList extraPorts = {});
-    ~TSystemPortLister() override;
+    TSystemPortLister(std::unique_ptr<TPortLister> system, QStringList extraPorts);
 
-    TSystemPortLister(const TSystemPortLister&) = delete;
-    TSystemPortLister& operator=(const TSystemPortLister&) = delete;
+    // The platform's cheapest complete lister: sysfs on Linux, QSerialPortInfo elsewhere.
+    static std::unique_ptr<TPortLister> createPlatformLister();
 
-    // The latest listing, then the extra ports. Never waits for the system: the listing runs on a
-    // worker and this call asks it for a fresh one, taken by the next call.
-    QStringList portNames() override;
+    QList<TPortInfo> ports() override;
 
 private:
-    void run();
-
-    const QStringList m_extraPorts;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    QStringList m_latest;
-    bool m_requested = true;
-    bool m_stopping = false;
-    std::thread m_worker;
+    std::unique_ptr<TPortLister> m_system;
+    QList<TPortInfo> m_extraPorts;
 };

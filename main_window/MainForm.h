@@ -85,6 +85,7 @@ private:
     void setupStatusBar();
     void setupAccessibility();
     void refreshPortList();
+    void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);
     void sendToDevice(std::uint8_t command, const QByteArray& payload = {});
     void askAndResetDefaults(const char* question, std::uint8_t what);

@@ -1,8 +1,8 @@
 // Connection manager of the main window: port choice, rate search, keep-alive and link loss.
 
+#include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
-#include "decoder/MessageCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QSignalBlocker>
@@ -104,9 +104,21 @@ void TfmMain::refreshPortList()
         ui->CommListBox->addItems(ports);
         ui->CommListBox->setCurrentRow(-1);
     }
-    for (int i = 0; i < ui->CommListBox->count(); ++i)
-        ui->CommListBox->item(i)->setToolTip(ui->CommListBox->item(i)->text());
+    describePorts(Comm->portInfos());
     m_refillingPorts = false;
+}
+
+void TfmMain::describePorts(const QList<TPortInfo>& ports)
+{
+    // The entries keep their names; what each adapter is (product, maker, serial number) goes to
+    // the tooltip, under the whole name, and to screen readers.
+    for (int i = 0; i < ui->CommListBox->count() && i < ports.size(); ++i) {
+        QListWidgetItem* item = ui->CommListBox->item(i);
+        const QString description = PortDescription(ports[i]);
+        item->setToolTip(description.isEmpty() ? item->text()
+                                               : item->text() + QLatin1Char('\n') + description);
+        item->setData(Qt::AccessibleDescriptionRole, description);
+    }
 }
 
 void TfmMain::Timer1Timer()

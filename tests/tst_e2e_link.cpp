@@ -73,12 +73,12 @@ class PresentPortLister : public TPortLister
 {
 public:
     explicit PresentPortLister(QStringList names) : m_names(std::move(names)) {}
-    QStringList portNames() override
+    QList<TPortInfo> ports() override
     {
-        QStringList present;
+        QList<TPortInfo> present;
         for (const QString& name : m_names) {
             if (QFileInfo::exists(name))
-                present << name;
+                present.append(TPortInfo{name, {}, {}, {}});
         }
         return present;
     }

@@ -74,7 +74,7 @@ private slots:
     void receive();
     void readLargerThanRing_isBoundedAndLosesNothing();
     void firstScan_givesDisableAndRaisesFlag();
-    void scan_everyTwentyFirstTick_onlyCountChangeRaisesFlag();
+    void scan_everyTwentyFirstTick_anyChangeRaisesFlag();
     void defaultLink_listsExtraPortsAfterSystemPorts();
     void setBaudCode_data();
     void setBaudCode();
@@ -198,39 +198,49 @@ void tst_link::firstScan_givesDisableAndRaisesFlag()
     QVERIFY(!link.comm->PortListChanged());
 }
 
-void tst_link::scan_everyTwentyFirstTick_onlyCountChangeRaisesFlag()
+void tst_link::scan_everyTwentyFirstTick_anyChangeRaisesFlag()
 {
     LinkFixture link;
-    link.lister->ports = {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("/dev/ttyACM0")};
+    const QString disable = QStringLiteral("Disable");
+    const QString usb1 = QStringLiteral("/dev/ttyUSB1");
+    const QString usb2 = QStringLiteral("/dev/ttyUSB2");
+    const QString acm0 = QStringLiteral("/dev/ttyACM0");
+    link.lister->names = {usb1, acm0};
     link.comm->LinkTick();
-    QCOMPARE(link.comm->TakePortList(),
-             (QStringList{QStringLiteral("Disable"), QStringLiteral("/dev/ttyUSB1"),
-                          QStringLiteral("/dev/ttyACM0")}));
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb1, acm0}));
 
-    const auto scanPeriod = [&] {
+    // Returns whether the scan at the end of the next period raised the flag; that scan is the
+    // only one of the period.
+    const auto nextScanRaises = [&] {
+        const int callsBefore = link.lister->calls;
         for (int tick = 0; tick < TComm::ScanPeriodTicks; ++tick)
             link.comm->LinkTick();
+        if (link.lister->calls != callsBefore || link.comm->PortListChanged())
+            return false;
+        link.comm->LinkTick();
+        return link.lister->calls == callsBefore + 1 && link.comm->PortListChanged();
     };
 
-    // Another port in place of one: same count, no flag, but the list holds the new names.
-    link.lister->ports = {QStringLiteral("/dev/ttyUSB2"), QStringLiteral("/dev/ttyACM0")};
-    scanPeriod();
-    QCOMPARE(link.lister->calls, 1);
-    link.comm->LinkTick();
-    QCOMPARE(link.lister->calls, 2);
-    QVERIFY(!link.comm->PortListChanged());
-    QCOMPARE(link.comm->TakePortList(),
-             (QStringList{QStringLiteral("Disable"), QStringLiteral("/dev/ttyUSB2"),
-                          QStringLiteral("/dev/ttyACM0")}));
+    QVERIFY(!nextScanRaises());
 
-    link.lister->ports.removeFirst();
-    scanPeriod();
-    QVERIFY(!link.comm->PortListChanged());
-    link.comm->LinkTick();
-    QCOMPARE(link.lister->calls, 3);
-    QVERIFY(link.comm->PortListChanged());
-    QCOMPARE(link.comm->TakePortList(),
-             (QStringList{QStringLiteral("Disable"), QStringLiteral("/dev/ttyACM0")}));
+    // Another port in place of one, the count unchanged.
+    link.lister->names = {usb2, acm0};
+    QVERIFY(nextScanRaises());
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
+
+    // Same names, another adapter behind one of them.
+    link.lister->details[usb2] = TPortInfo{{}, QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"),
+                                           QStringLiteral("A10K3X9B")};
+    QVERIFY(nextScanRaises());
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
+    QCOMPARE(link.comm->portInfos().size(), 3);
+    QCOMPARE(link.comm->portInfos()[1].serialNumber, QStringLiteral("A10K3X9B"));
+    QVERIFY(link.comm->portInfos()[2].serialNumber.isEmpty());
+
+    link.lister->names.removeFirst();
+    QVERIFY(nextScanRaises());
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, acm0}));
+    QVERIFY(!nextScanRaises());
 }
 
 void tst_link::defaultLink_listsExtraPortsAfterSystemPorts()

@@ -36,7 +36,7 @@ private slots:
     void connectSequence();
     void keepAliveAndLinkLoss();
     void answerAfterSearchGivesUpTurnsLampGreenWithoutReads();
-    void portListFollowsCountOnly();
+    void portListFollowsNamesAndKeepsTheOpenPort();
     void clickOnAnotherPortDuringReads();
     void listReactsToMouseAndKeyboard();
     void closeDuringReadsEndsAfterSequence();
@@ -307,17 +307,31 @@ void TestMainWindow::answerAfterSearchGivesUpTurnsLampGreenWithoutReads()
     QVERIFY(rig.sentFrames().isEmpty());
 }
 
-void TestMainWindow::portListFollowsCountOnly()
+void TestMainWindow::portListFollowsNamesAndKeepsTheOpenPort()
 {
-    TMainWindowRig rig;
-    rig.tick();
-    QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB0"}));
-    rig.lister->ports = QStringList({"/dev/ttyUSB1"}); // replaced within one scan: unnoticed
+    TMainWindowRig rig({"/dev/ttyUSB0", "/dev/ttyUSB1"});
+    rig.connect();
+    const int opens = rig.port->openCalls;
+    const int closes = rig.port->closeCalls;
+    QCOMPARE(rig.ports->item(1)->toolTip(), QString("/dev/ttyUSB0"));
+    QVERIFY(rig.ports->item(1)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+
+    // One adapter pulled and another plugged within a scan: the same count, other names.
+    rig.lister->names = QStringList({"/dev/ttyUSB0", "/dev/ttyACM0"});
+    rig.lister->details["/dev/ttyACM0"] = TPortInfo{{}, "FT232R USB UART", "FTDI", "A10K3X9B"};
     rig.ticks(21);
-    QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB0"}));
-    rig.lister->ports = QStringList({"/dev/ttyUSB1", "/dev/ttyACM0"});
-    rig.ticks(21);
-    QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB1", "/dev/ttyACM0"}));
+
+    QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB0", "/dev/ttyACM0"}));
+    QCOMPARE(rig.ports->item(2)->toolTip(), QString("/dev/ttyACM0\nFT232R USB UART, FTDI, serial A10K3X9B"));
+    QCOMPARE(rig.ports->item(2)->data(Qt::AccessibleDescriptionRole).toString(),
+             QString("FT232R USB UART, FTDI, serial A10K3X9B"));
+    // The refresh neither touched the open port nor ran the port choice.
+    QVERIFY(rig.port->isOpen());
+    QCOMPARE(rig.port->openCalls, opens);
+    QCOMPARE(rig.port->closeCalls, closes);
+    QCOMPARE(rig.port->portName, QString("/dev/ttyUSB0"));
+    QCOMPARE(rig.lamp(), QString("Connected"));
+    QCOMPARE(rig.child<QLabel>("lblComm")->toolTip(), QString("Using /dev/ttyUSB0"));
 }
 
 void TestMainWindow::clickOnAnotherPortDuringReads()

@@ -1,7 +1,13 @@
 #include "support/FakePortLister.h"
 
-QStringList FakePortLister::portNames()
+QList<TPortInfo> FakePortLister::ports()
 {
     ++calls;
+    QList<TPortInfo> ports;
+    for (const QString& name : names) {
+        TPortInfo port = details.value(name);
+        port.name = name;
+        ports.append(port);
+    }
     return ports;
 }

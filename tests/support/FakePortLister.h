@@ -2,12 +2,18 @@
 
 #include "link/PortLister.h"
 
-// Hands out the port names a test sets and counts the scans.
+#include <QHash>
+#include <QStringList>
+
+// Hands out the port names a test sets, with the details a test gives some of them, and counts
+// the scans.
 class FakePortLister : public TPortLister
 {
 public:
-    QStringList portNames() override;
+    QList<TPortInfo> ports() override;
 
-    QStringList ports;
+    QStringList names;
+    // Product, maker and serial number by port name.
+    QHash<QString, TPortInfo> details;
     int calls = 0;
 };

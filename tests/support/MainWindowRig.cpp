@@ -17,7 +17,7 @@ TMainWindowRig::TMainWindowRig(const QStringList& systemPorts)
     auto serial = std::make_unique<FakeSerialPort>();
     port = serial.get();
     auto portLister = std::make_unique<FakePortLister>();
-    portLister->ports = systemPorts;
+    portLister->names = systemPorts;
     lister = portLister.get();
     form = std::make_unique<TfmMain>(std::make_unique<TComm>(std::move(serial), std::move(portLister)));
     form->setDialogs(&dialogs);

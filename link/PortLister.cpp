@@ -1,0 +1,15 @@
+#include "link/PortLister.h"
+
+#include <QStringList>
+
+QString PortDescription(const TPortInfo& port)
+{
+    QStringList parts;
+    if (!port.product.isEmpty())
+        parts << port.product;
+    if (!port.manufacturer.isEmpty())
+        parts << port.manufacturer;
+    if (!port.serialNumber.isEmpty())
+        parts << QStringLiteral("serial ") + port.serialNumber;
+    return parts.join(QStringLiteral(", "));
+}

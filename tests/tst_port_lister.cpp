@@ -1,0 +1,190 @@
+// The Linux port lister on a sysfs tree of the test's own: which ttys are serial ports, what an
+// adapter is, and that a scan notices every change at once while reading details only then.
+
+#include "link/PortLister.h"
+#include "link/SysfsPortLister.h"
+#include "link/SystemPortLister.h"
+#include "support/FakePortLister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TUsbAdapter
+{
+    QString product;
+    QString manufacturer;
+    QString serial;
+};
+
+// A small /sys: devices under devices/, the class directory class/tty with one link per tty, each
+// tty with its device link, as the kernel lays them out.
+class FakeSysfs
+{
+public:
+    FakeSysfs() { QDir(m_dir.path()).mkpath(QStringLiteral("class/tty")); }
+
+    QString classDir() const { return path(QStringLiteral("class/tty")); }
+
+    // A tty at devices/DEVICE/tty/NAME; device empty for a virtual one without a device behind.
+    void addTty(const QString& name, const QString& device, const QString& type = {})
+    {
+        const QString ttyDir = device.isEmpty()
+                                   ? QStringLiteral("devices/virtual/tty/") + name
+                                   : QStringLiteral("devices/") + device + QStringLiteral("/tty/") + name;
+        QVERIFY(QDir(m_dir.path()).mkpath(ttyDir));
+        if (!device.isEmpty())
+            QVERIFY(QFile::link(path(QStringLiteral("devices/") + device),
+                                path(ttyDir + QStringLiteral("/device"))));
+        if (!type.isEmpty())
+            write(ttyDir + QStringLiteral("/type"), type);
+        // A new link takes the name's place in one step, as a device re-created by the kernel does.
+        const QString temporary = classDir() + QStringLiteral("/.new");
+        QVERIFY(QFile::link(path(ttyDir), temporary));
+        QVERIFY(::rename(QFile::encodeName(temporary), QFile::encodeName(classDir() + '/' + name)) == 0);
+    }
+
+    // A USB adapter at devices/pci0000:00/usb1/PORT whose interface 1.0 carries the serial port NAME.
+    void addUsbSerial(const QString& name, const QString& port, const TUsbAdapter& adapter, bool acm = false)
+    {
+        const QString usb = QStringLiteral("pci0000:00/usb1/") + port;
+        QVERIFY(QDir(m_dir.path())
+                    .mkpath(QStringLiteral("devices/") + usb + QStringLiteral("/") + port +
+                            QStringLiteral(":1.0/") + name));
+        write(QStringLiteral("devices/") + usb + QStringLiteral("/idVendor"), QStringLiteral("0403"));
+        write(QStringLiteral("devices/") + usb + QStringLiteral("/product"), adapter.product);
+        write(QStringLiteral("devices/") + usb + QStringLiteral("/manufacturer"), adapter.manufacturer);
+        if (!adapter.serial.isEmpty())
+            write(QStringLiteral("devices/") + usb + QStringLiteral("/serial"), adapter.serial);
+        // ttyACM hangs at the interface; usb-serial (ttyUSB) adds a port device under it.
+        const QString iface = usb + QStringLiteral("/") + port + QStringLiteral(":1.0");
+        addTty(name, acm ? iface : iface + QStringLiteral("/") + name);
+    }
+
+    void remove(const QString& name) { QVERIFY(QFile::remove(classDir() + '/' + name)); }
+
+private:
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    void write(const QString& relative, const QString& text)
+    {
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8() + '\n');
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QStringList names(const QList<TPortInfo>& ports)
+{
+    QStringList list;
+    for (const TPortInfo& port : ports)
+        list << port.name;
+    return list;
+}
+
+const TUsbAdapter Ftdi{QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K3X9B")};
+const TUsbAdapter OtherFtdi{QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"),
+                            QStringLiteral("B77Q2")};
+const TUsbAdapter Gps{QStringLiteral("u-blox GNSS receiver"), QStringLiteral("u-blox AG"), {}};
+
+} // namespace
+
+class tst_port_lister : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsSerialPortsWithWhatTheyAre();
+    void scanFollowsChangesAndReadsDetailsOnlyThen();
+    void describe_data();
+    void describe();
+    void systemListerPutsExtraPortsLast();
+};
+
+void tst_port_lister::listsSerialPortsWithWhatTheyAre()
+{
+    FakeSysfs sys;
+    sys.addTty(QStringLiteral("tty0"), {});
+    sys.addTty(QStringLiteral("console"), {});
+    sys.addTty(QStringLiteral("ttyS0"), QStringLiteral("platform/serial8250"), QStringLiteral("4"));
+    // Reserved by the kernel, no UART behind it.
+    sys.addTty(QStringLiteral("ttyS1"), QStringLiteral("platform/serial8250"), QStringLiteral("0"));
+    sys.addUsbSerial(QStringLiteral("ttyUSB0"), QStringLiteral("1-2"), Ftdi);
+    sys.addUsbSerial(QStringLiteral("ttyACM0"), QStringLiteral("1-1"), Gps, true);
+    if (QTest::currentTestFailed())
+        return;
+
+    TSysfsPortLister lister(sys.classDir(), QStringLiteral("/dev"));
+    const QList<TPortInfo> ports = lister.ports();
+
+    // In device-tree order: the adapter at USB port 1-1 before the one at 1-2, built-in ports after.
+    QCOMPARE(names(ports), (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"}));
+    QCOMPARE(ports[0], (TPortInfo{"/dev/ttyACM0", Gps.product, Gps.manufacturer, {}}));
+    QCOMPARE(ports[1], (TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}));
+    QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}}));
+}
+
+void tst_port_lister::scanFollowsChangesAndReadsDetailsOnlyThen()
+{
+    FakeSysfs sys;
+    sys.addTty(QStringLiteral("ttyS0"), QStringLiteral("platform/serial8250"), QStringLiteral("4"));
+    TSysfsPortLister lister(sys.classDir(), QStringLiteral("/dev"));
+    QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
+    QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
+    QCOMPARE(lister.detailReadings(), 1);
+
+    // Plugged: listed at the first scan after it is there.
+    sys.addUsbSerial(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), Ftdi);
+    QList<TPortInfo> ports = lister.ports();
+    QCOMPARE(names(ports), (QStringList{"/dev/ttyUSB0", "/dev/ttyS0"}));
+    QCOMPARE(ports[0].serialNumber, Ftdi.serial);
+    QCOMPARE(lister.detailReadings(), 2);
+
+    // Pulled and another adapter plugged between two scans: same name, the new adapter's details.
+    sys.addUsbSerial(QStringLiteral("ttyUSB0"), QStringLiteral("1-3"), OtherFtdi);
+    ports = lister.ports();
+    QCOMPARE(names(ports), (QStringList{"/dev/ttyUSB0", "/dev/ttyS0"}));
+    QCOMPARE(ports[0].serialNumber, OtherFtdi.serial);
+
+    sys.remove(QStringLiteral("ttyUSB0"));
+    QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
+    QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
+    QCOMPARE(lister.detailReadings(), 4);
+}
+
+void tst_port_lister::describe_data()
+{
+    QTest::addColumn<TPortInfo>("port");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("all known") << TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}
+                               << "FT232R USB UART, FTDI, serial A10K3X9B";
+    QTest::newRow("no serial number")
+        << TPortInfo{"/dev/ttyACM0", Gps.product, Gps.manufacturer, {}} << "u-blox GNSS receiver, u-blox AG";
+    QTest::newRow("serial number only") << TPortInfo{"COM3", {}, {}, "A10K3X9B"} << "serial A10K3X9B";
+    QTest::newRow("nothing known") << TPortInfo{"/dev/ttyS0", {}, {}, {}} << "";
+}
+
+void tst_port_lister::describe()
+{
+    QFETCH(TPortInfo, port);
+    QFETCH(QString, description);
+    QCOMPARE(PortDescription(port), description);
+}
+
+void tst_port_lister::systemListerPutsExtraPortsLast()
+{
+    auto system = std::make_unique<FakePortLister>();
+    system->names = {QStringLiteral("/dev/ttyUSB0")};
+    system->details[QStringLiteral("/dev/ttyUSB0")].serialNumber = Ftdi.serial;
+    TSystemPortLister lister(std::move(system), {QStringLiteral("/tmp/ttyV0"), QString()});
+
+    QCOMPARE(lister.ports(),
+             (QList<TPortInfo>{{"/dev/ttyUSB0", {}, {}, Ftdi.serial}, {"/tmp/ttyV0", {}, {}, {}}}));
+}
+
+QTEST_GUILESS_MAIN(tst_port_lister)
+#include "tst_port_lister.moc"
