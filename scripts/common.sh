@@ -5,6 +5,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libbenchmark-dev)
 DISPLAY_PACKAGES=(xvfb xauth)
+# clang 14 is Debian 12's; its runtime package holds libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Installs the Debian packages given that are missing (apt-get as root), or says how to.
 ensure_packages() {

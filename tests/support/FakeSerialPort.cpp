@@ -22,6 +22,7 @@ bool FakeSerialPort::close()
     ++closeCalls;
     m_open = false;
     m_incoming.clear();
+    m_readPos = 0;
     return closeSucceeds;
 }
 
@@ -37,12 +38,21 @@ QByteArray FakeSerialPort::read(qint64 maxSize)
 {
     ++readCalls;
     largestReadRequest = std::max(largestReadRequest, maxSize);
-    qint64 count = std::min<qint64>(maxSize, m_incoming.size());
+    qint64 count = std::min<qint64>(maxSize, bytesAvailable());
     if (readLimit > 0)
         count = std::min(count, readLimit);
-    const QByteArray chunk = m_incoming.left(count);
-    m_incoming.remove(0, count);
+    const QByteArray chunk = m_incoming.mid(m_readPos, count);
+    m_readPos += count;
+    if (m_readPos == m_incoming.size()) {
+        m_incoming.clear();
+        m_readPos = 0;
+    }
     return chunk;
+}
+
+void FakeSerialPort::feed(const QByteArray& bytes)
+{
+    m_incoming.append(bytes);
 }
 
 void FakeSerialPort::arrive(const QByteArray& bytes)

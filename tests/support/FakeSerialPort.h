@@ -18,12 +18,12 @@ public:
     bool close() override;
     bool isOpen() const override { return m_open; }
     qint64 write(const QByteArray& data) override;
-    qint64 bytesAvailable() const override { return m_incoming.size(); }
+    qint64 bytesAvailable() const override { return m_incoming.size() - m_readPos; }
     QByteArray read(qint64 maxSize) override;
     QString errorString() const override { return {}; }
 
     // Bytes the device sends; they wait until read. Closing the port discards them, as a real port does.
-    void feed(const QByteArray& bytes) { m_incoming.append(bytes); }
+    void feed(const QByteArray& bytes);
     // Feeds and raises the data-arrived notification.
     void arrive(const QByteArray& bytes);
 
@@ -46,4 +46,6 @@ public:
 private:
     bool m_open = false;
     QByteArray m_incoming;
+    // Bytes before it are read; moving them out on every read would make many small reads quadratic.
+    qsizetype m_readPos = 0;
 };
