@@ -26,7 +26,23 @@ TDemoEmulator::~TDemoEmulator()
 
 QString TDemoEmulator::defaultProgram()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(ProgramName));
+    return findProgram(QCoreApplication::applicationDirPath());
+}
+
+QString TDemoEmulator::findProgram(const QString& toolDir)
+{
+    const QString beside = QDir(toolDir).filePath(QLatin1String(ProgramName));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    const QString packaged = packagedProgram(toolDir);
+    return QFileInfo(packaged).isExecutable() ? packaged : beside;
+}
+
+QString TDemoEmulator::packagedProgram(const QString& toolDir)
+{
+    // The install rules define where the package puts the emulator, relative to the tool.
+    return QDir::cleanPath(QDir(toolDir).filePath(QLatin1String(TOLVANE_EMULATOR_DIR_FROM_TOOL "/") +
+                                                  QLatin1String(ProgramName)));
 }
 
 bool TDemoEmulator::start(const QStringList& arguments)

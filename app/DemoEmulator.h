@@ -16,13 +16,18 @@ public:
     static constexpr int StartTimeoutMs = 5000;
     static constexpr int StopTimeoutMs = 2000;
 
-    // program: the emulator to run; by default the one next to the tool's own executable.
+    // program: the emulator to run; by default the one found for the tool's own executable.
     explicit TDemoEmulator(QString program = defaultProgram());
     ~TDemoEmulator();
     TDemoEmulator(const TDemoEmulator&) = delete;
     TDemoEmulator& operator=(const TDemoEmulator&) = delete;
 
     static QString defaultProgram();
+    // The emulator for a tool in toolDir: the one beside it (a build tree), else the one in the
+    // installed package's own folder. When neither can be run, the one beside it, for the error.
+    static QString findProgram(const QString& toolDir);
+    // Where an installed tool in toolDir has its emulator; relative, so any install prefix works.
+    static QString packagedProgram(const QString& toolDir);
 
     // Starts the emulator and waits (at most StartTimeoutMs) for the path of its port. False with
     // errorString() when it cannot be run or names no port.

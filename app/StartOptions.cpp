@@ -4,9 +4,18 @@
 
 #include <cstdio>
 
-bool TStartOptions::parse(const QStringList& arguments)
+namespace {
+
+struct TOptionSet
 {
-    QCommandLineParser parser;
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+    QCommandLineOption Port;
+    QCommandLineOption Demo;
+};
+
+TOptionSet addOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(QStringLiteral("Setup tool of the Tolvane band decoder."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -19,14 +28,36 @@ bool TStartOptions::parse(const QStringList& arguments)
         QStringLiteral("Start a demo decoder on a pseudo-terminal and list its port."));
     parser.addOption(port);
     parser.addOption(demo);
+    return {help, version, port, demo};
+}
+
+} // namespace
+
+bool TStartOptions::asksForTextOnly(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options (-platform, -reverse, -stylesheet) are still on this list: read as compacted
+    // short options their letters would turn into -v or -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const TOptionSet options = addOptions(parser);
+    // Unknown options fail the parse, yet what was recognised is still known.
+    parser.parse(arguments);
+    return parser.isSet(options.Help) || parser.isSet(options.Version);
+}
+
+bool TStartOptions::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const TOptionSet options = addOptions(parser);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         m_exitCode = 2;
         return false;
     }
-    if (parser.isSet(help) || parser.isSet(version)) {
-        const QString text =
-            parser.isSet(help) ? parser.helpText() : QStringLiteral("tolvane-setup " TOLVANE_VERSION "\n");
+    if (parser.isSet(options.Help) || parser.isSet(options.Version)) {
+        const QString text = parser.isSet(options.Help)
+                                 ? parser.helpText()
+                                 : QStringLiteral("tolvane-setup " TOLVANE_VERSION "\n");
         std::fputs(qPrintable(text), stdout);
         m_exitCode = 0;
         return false;
@@ -37,7 +68,7 @@ bool TStartOptions::parse(const QStringList& arguments)
         m_exitCode = 2;
         return false;
     }
-    m_extraPorts = parser.values(port);
-    m_demo = parser.isSet(demo);
+    m_extraPorts = parser.values(options.Port);
+    m_demo = parser.isSet(options.Demo);
     return true;
 }

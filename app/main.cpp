@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -19,10 +20,20 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    // Help and version are printed on a console or over ssh too, where no display can be opened.
+    if (TStartOptions::asksForTextOnly(rawArguments))
+        qputenv("QT_QPA_PLATFORM", "minimal");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-setup"));
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     InstallAccessibleInterfaces();
+    // Lets the desktop match the window to its menu entry and show the installed icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tolvane-setup")));
 
     TStartOptions options;
     if (!options.parse(QApplication::arguments()))
