@@ -64,6 +64,7 @@ public:
     std::function<void()> PumpEvents;
 
     bool isPortOpen() const;
+    const QTimer& linkTimer() const { return LinkTimer; }
     qint32 baudRate() const { return m_baudRate; }
     TSerialPort& serialPort() { return *Serial; }
 

@@ -1,15 +1,20 @@
 #include "main_window/MainForm.h"
 
-#include "dialogs/Dialogs.h"
 #include "decoder/MessageCatalogue.h"
+#include "dialogs/Dialogs.h"
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+
+#include <map>
+#include <utility>
 
 using namespace Catalogue;
 
@@ -61,6 +66,7 @@ void TfmMain::FormCreate()
     ui->ConfigPages->setCurrentIndex(0);
     setupStatusBar();
     setupAccessibility();
+    setupButtonGlyphs();
     connectControls();
 
     Timer1.setInterval(TComm::TickMs);
@@ -104,13 +110,21 @@ void TfmMain::connectControls()
     connect(&Timer1, &QTimer::timeout, this, &TfmMain::Timer1Timer);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
-    // A mouse click acts on release, also on the entry already selected (that reconnects); keyboard
-    // selection acts at once, as a click would.
-    connect(ui->CommListBox, &QListWidget::itemClicked, this, &TfmMain::CommListBoxClick);
-    connect(ui->CommListBox, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_refillingPorts && QGuiApplication::mouseButtons() == Qt::NoButton)
-            CommListBoxClick();
-    });
+    // The port list acts only on a real choice (see eventFilter): moving the highlight, a refresh or
+    // the list taking the focus must not open or close a port.
+    ui->CommListBox->installEventFilter(this);
+    ui->CommListBox->viewport()->installEventFilter(this);
+
+    // Ctrl+Tab, Ctrl+PageDown and their reverses switch pages from anywhere in the window.
+    const std::array<std::pair<QKeyCombination, int>, 4> pageKeys = {
+        {{Qt::CTRL | Qt::Key_PageDown, 1},
+         {Qt::CTRL | Qt::Key_Tab, 1},
+         {Qt::CTRL | Qt::Key_PageUp, -1},
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}}};
+    for (const auto& [keys, step] : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
+    }
 
     connect(ui->btnRadioLoad, &QPushButton::clicked, this, &TfmMain::btnRadioLoadClick);
     connect(ui->btnRadioSave, &QPushButton::clicked, this, &TfmMain::btnRadioSaveClick);
@@ -133,12 +147,110 @@ void TfmMain::connectControls()
 
     for (QLineEdit* edit : LimitEdits)
         edit->installEventFilter(this);
-    for (QSpinBox* spin : AntennaEdits)
-        spin->installEventFilter(this);
+}
+
+QIcon TfmMain::stockGlyph(QStyle::StandardPixmap glyph)
+{
+    // Without a desktop icon theme some styles have no ignore or retry glyph; the nearest built-in
+    // one stands in, so no button goes bare.
+    static const std::map<QStyle::StandardPixmap, QStyle::StandardPixmap> standIns = {
+        {QStyle::SP_DialogIgnoreButton, QStyle::SP_DialogResetButton},
+        {QStyle::SP_DialogRetryButton, QStyle::SP_BrowserReload}};
+    QIcon icon = style()->standardIcon(glyph, nullptr, this);
+    if (const auto standIn = standIns.find(glyph); icon.isNull() && standIn != standIns.end())
+        icon = style()->standardIcon(standIn->second, nullptr, this);
+    return icon;
+}
+
+void TfmMain::setupButtonGlyphs()
+{
+    const std::array<std::pair<QPushButton*, QStyle::StandardPixmap>, 9> glyphs = {{
+        {ui->BitBtn1, QStyle::SP_DialogCloseButton},
+        {ui->btnRadioDefaults, QStyle::SP_DialogIgnoreButton},
+        {ui->btnRadioSave, QStyle::SP_DialogYesButton},
+        {ui->btnRadioLoad, QStyle::SP_DialogRetryButton},
+        {ui->btnAntennaDefaults, QStyle::SP_DialogIgnoreButton},
+        {ui->btnAntSave, QStyle::SP_DialogOkButton},
+        {ui->btnAntennaLoad, QStyle::SP_DialogRetryButton},
+        {ui->btnDefaultLimts, QStyle::SP_DialogIgnoreButton},
+        {ui->btnLoadLimits, QStyle::SP_DialogRetryButton},
+    }};
+    for (const auto& [button, glyph] : glyphs)
+        button->setIcon(stockGlyph(glyph));
+}
+
+void TfmMain::turnPage(int step)
+{
+    const int count = ui->ConfigPages->count();
+    ui->ConfigPages->setCurrentIndex((ui->ConfigPages->currentIndex() + step + count) % count);
+}
+
+bool TfmMain::portListEvent(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // Enter or Space on the highlighted entry is the keyboard's click; arrows only move.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return false;
+    if (ui->CommListBox->currentRow() >= 0)
+        CommListBoxClick();
+    return true;
+}
+
+bool TfmMain::portListMouseEvent(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressedPortRow = ui->CommListBox->currentRow();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // The double-click's first click chose the entry already; its second must not reconnect.
+        m_ignorePortRelease = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (std::exchange(m_ignorePortRelease, false))
+            return true;
+        // The entry under the release is the choice, wherever the press was; a release beside
+        // every entry chooses nothing and leaves the highlight where it was before the press.
+        const QModelIndex index = ui->CommListBox->indexAt(mouse->position().toPoint());
+        if (!index.isValid()) {
+            ui->CommListBox->setCurrentRow(m_pressedPortRow);
+            return true;
+        }
+        ui->CommListBox->setCurrentRow(index.row());
+        CommListBoxClick();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Reached by Enter that no control used, from anywhere in the window: "Save" is the default
+    // button of the antenna page. A focused button presses itself (auto-default) and never gets here.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        ui->ConfigPages->currentWidget() == ui->TabSheet2) {
+        ui->btnAntSave->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->CommListBox)
+        return portListEvent(event) || QMainWindow::eventFilter(watched, event);
+    if (watched == ui->CommListBox->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick))
+        return portListMouseEvent(event) || QMainWindow::eventFilter(watched, event);
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
         // The limit fields are read-only: a click, or Enter or Space for keyboard users, opens the
         // frequency entry.
@@ -151,14 +263,6 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         }
         if (clicked || keyed) {
             ed160Click(edit);
-            return true;
-        }
-    } else if (auto* spin = qobject_cast<QSpinBox*>(watched); spin && event->type() == QEvent::KeyPress) {
-        // "Save" is the default button of the antenna page.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            spin->interpretText();
-            ui->btnAntSave->click();
             return true;
         }
     }

@@ -5,7 +5,9 @@
 
 #include "link/DeviceLink.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QStyle>
 #include <QTimer>
 
 #include <array>
@@ -69,6 +71,9 @@ public:
     // One round of event processing inside Delay; tests replace it to drive ticks.
     std::function<void()> PumpEvents;
 
+    // The style's glyph of a stock button kind (close, ignore, yes, retry, OK).
+    QIcon stockGlyph(QStyle::StandardPixmap glyph);
+
     TComm& comm() { return *Comm; }
     TLinkState linkState() const { return LinkState; }
     int deviceAddress() const { return DeviceAddress; }
@@ -78,12 +83,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
     void connectControls();
     void setupStatusBar();
     void setupAccessibility();
+    void setupButtonGlyphs();
+    void turnPage(int step);
+    bool portListEvent(QEvent* event);
+    bool portListMouseEvent(QEvent* event);
     void refreshPortList();
     void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);
@@ -122,7 +132,9 @@ private:
     int BaudIndex = 0;
     int DeviceAddress = 0;
 
-    bool m_refillingPorts = false;
+    // The highlighted port when the mouse was pressed in the list, and a double-click's release to skip.
+    int m_pressedPortRow = -1;
+    bool m_ignorePortRelease = false;
     // Counts port choices, so a configuration read that a new choice interrupted stops there.
     quint64 m_connectionSerial = 0;
 };

@@ -5,8 +5,6 @@
 #include "main_window/MainForm.h"
 #include "ui_MainForm.h"
 
-#include <QSignalBlocker>
-
 using namespace Catalogue;
 
 namespace {
@@ -96,16 +94,10 @@ void TfmMain::showPortState(const QString& text)
 
 void TfmMain::refreshPortList()
 {
-    const QStringList ports = Comm->TakePortList();
-    m_refillingPorts = true;
-    {
-        const QSignalBlocker blocker(ui->CommListBox);
-        ui->CommListBox->clear();
-        ui->CommListBox->addItems(ports);
-        ui->CommListBox->setCurrentRow(-1);
-    }
+    // The highlight is lost; an open port stays open.
+    ui->CommListBox->clear();
+    ui->CommListBox->addItems(Comm->TakePortList());
     describePorts(Comm->portInfos());
-    m_refillingPorts = false;
 }
 
 void TfmMain::describePorts(const QList<TPortInfo>& ports)

@@ -1,8 +1,8 @@
 // The three configuration pages of the main window: radio setup, default antennas, band limits.
 
+#include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
-#include "decoder/MessageCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>
@@ -31,6 +31,19 @@ bool isHexText(const QString& text)
             return false;
     }
     return true;
+}
+
+// A caption without its access-key marker: "Ba&ud" reads "Baud"; "&&" stands for one '&'.
+QString captionText(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text.append(caption.at(i));
+    }
+    return text;
 }
 
 } // namespace
@@ -80,8 +93,8 @@ void TfmMain::btnRadioSaveClick()
                                                                   {ui->cbAuxRS232, ui->lblAux}}};
     for (const auto& [box, label] : lists) {
         if (itemIndex(box) < 0)
-            LogMessage(label->text() + QStringLiteral(" \"") + box->currentText() + QLatin1Char('"') +
-                       QString::fromLatin1(Texts::NotInList));
+            LogMessage(captionText(label->text()) + QStringLiteral(" \"") + box->currentText() +
+                       QLatin1Char('"') + QString::fromLatin1(Texts::NotInList));
     }
 
     QByteArray record(RADIO_RECORD_SIZE, 0);

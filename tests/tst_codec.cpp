@@ -91,6 +91,9 @@ void tst_codec::parseLine_data()
     QTest::newRow("13 characters: header only")
         << QByteArray("[T87R0151H7F]") << true << std::optional(packet(0x87, 0x01, 0x51, 0x7F))
         << std::optional(0x87);
+    QTest::newRow("14 characters: payload section not read")
+        << QByteArray("[T87R0151H00M0") << true << std::optional(packet(0x87, 0x01, 0x51, 0x00))
+        << std::optional(0x87);
     QTest::newRow("15 characters: payload section not read")
         << QByteArray("[T87R0151H00M03") << true << std::optional(packet(0x87, 0x01, 0x51, 0x00))
         << std::optional(0x87);

@@ -61,6 +61,7 @@ struct TWindow
         if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, 5000))
             return false;
         ports->setCurrentRow(ports->count() - 1); // the emulator's port is listed last
+        QTest::keyClick(ports, Qt::Key_Return);
         return true;
     }
     void click(const char* name) { child<QPushButton>(QString::fromLatin1(name))->click(); }
@@ -153,6 +154,7 @@ void TestE2eMainWindow::connectTimings()
     });
     clock.start();
     window.ports->setCurrentRow(window.ports->count() - 1);
+    QTest::keyClick(window.ports, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(appeared.contains("Upper limit for 6M received") &&
                                  appeared.contains("Antenna configuration received") &&
                                  appeared.contains("Radio configuration received"),

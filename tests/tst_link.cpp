@@ -75,6 +75,8 @@ private slots:
     void readLargerThanRing_isBoundedAndLosesNothing();
     void firstScan_givesDisableAndRaisesFlag();
     void scan_everyTwentyFirstTick_anyChangeRaisesFlag();
+    void scan_flagStaysSetUntilTaken();
+    void linkTimer_runsEvery50msFromCreation();
     void defaultLink_listsExtraPortsAfterSystemPorts();
     void setBaudCode_data();
     void setBaudCode();
@@ -129,6 +131,9 @@ void tst_link::receive_data()
     QTest::newRow("byte 31 stays and ends the payload") << QByteArrayList{"[T87R0151H00M03\x1F"
                                                                           "04]\r"}
                                                         << QList<int>{1} << Packets{pingPacket(3)};
+    QTest::newRow("byte 30 dropped") << QByteArrayList{"[T87R0151H00M0\x1E"
+                                                       "3]\r"}
+                                     << QList<int>{1} << Packets{pingPacket(3)};
     QTest::newRow("byte 127 stays and ends the payload") << QByteArrayList{"[T87R0151H00M03\x7F"
                                                                            "04]\r"}
                                                          << QList<int>{1} << Packets{pingPacket(3)};
@@ -243,6 +248,31 @@ void tst_link::scan_everyTwentyFirstTick_anyChangeRaisesFlag()
     QVERIFY(!nextScanRaises());
 }
 
+void tst_link::scan_flagStaysSetUntilTaken()
+{
+    LinkFixture link;
+    link.comm->LinkTick();
+    QVERIFY(link.comm->PortListChanged());
+    // Later scans that find the same count leave the flag as it is until the owner takes the list.
+    for (int scan = 0; scan < 3; ++scan) {
+        for (int tick = 0; tick <= TComm::ScanPeriodTicks; ++tick)
+            link.comm->LinkTick();
+        QVERIFY(link.comm->PortListChanged());
+    }
+    QCOMPARE(link.lister->calls, 4);
+    link.comm->TakePortList();
+    QVERIFY(!link.comm->PortListChanged());
+}
+
+void tst_link::linkTimer_runsEvery50msFromCreation()
+{
+    TComm comm(std::make_unique<FakeSerialPort>(), std::make_unique<FakePortLister>());
+    QVERIFY(comm.linkTimer().isActive());
+    QCOMPARE(comm.linkTimer().interval(), 50);
+    comm.SetTimerEnabled(true);
+    QVERIFY(comm.linkTimer().isActive());
+}
+
 void tst_link::defaultLink_listsExtraPortsAfterSystemPorts()
 {
     const QStringList extras = {QStringLiteral("/tmp/ttyV1"), QStringLiteral("/tmp/ttyV0")};
@@ -319,9 +349,12 @@ void tst_link::openAndClose()
     QCOMPARE(link.port->portName, QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(link.port->openCalls, 2);
 
+    // A port that fails half-way through opening is closed again.
     link.port->openSucceeds = false;
+    link.port->failedOpenStaysOpen = true;
     QVERIFY(!link.comm->OpenPort(QStringLiteral("COM9")));
     QVERIFY(!link.comm->isPortOpen());
+    link.port->failedOpenStaysOpen = false;
 
     link.port->openSucceeds = true;
     QVERIFY(link.comm->OpenPort(QStringLiteral("COM3")));
@@ -336,6 +369,8 @@ void tst_link::sendPacket_notAwaited()
 {
     LinkFixture link;
     QVERIFY(link.comm->SendPacket(0x51, 0x03, QByteArray(1, 3)));
+    // The link itself holds the frame back; the port is not even asked.
+    QCOMPARE(link.port->closedWrites, 0);
     QVERIFY(link.port->written.isEmpty());
 
     QVERIFY(link.comm->OpenPort(QStringLiteral("COM3")));

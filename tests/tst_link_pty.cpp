@@ -166,13 +166,15 @@ void tst_link_pty::framesFromFarEndAreReported()
     QVERIFY(m_pty->write(pingFrame(1) + "\n" + pingFrame(2)));
     QTRY_COMPARE_WITH_TIMEOUT(link.payloads, payloadBytes({1, 2}), IoTimeoutMs);
 
+    // A whole frame but its carriage return: it decodes as it stands, so a link that took the end of
+    // a read for the end of a line would report it now. It is reported once the return arrives.
     const QByteArray split = pingFrame(3);
-    // The first half is taken in (the link's handler runs before the spy's) before the rest is sent.
     QSignalSpy arrived(link.port, &TSerialPort::dataArrived);
-    QVERIFY(m_pty->write(split.left(9)));
+    QVERIFY(m_pty->write(split.chopped(1)));
+    // The link's handler runs before the spy's, so the bytes have been taken in.
     QTRY_VERIFY_WITH_TIMEOUT(arrived.count() > 0, IoTimeoutMs);
     QCOMPARE(link.payloads.size(), 2);
-    QVERIFY(m_pty->write(split.mid(9)));
+    QVERIFY(m_pty->write("\r"));
     QTRY_COMPARE_WITH_TIMEOUT(link.payloads, payloadBytes({1, 2, 3}), IoTimeoutMs);
 }
 

@@ -27,6 +27,8 @@ private slots:
     void startState();
     void namedControls_data();
     void namedControls();
+    void captions_data();
+    void captions();
     void fieldsAreAnnouncedByTheirLabels();
     void rateSearchSchedule();
     void searchWithoutAnswerFallsBackToDisconnected();
@@ -38,7 +40,6 @@ private slots:
     void answerAfterSearchGivesUpTurnsLampGreenWithoutReads();
     void portListFollowsNamesAndKeepsTheOpenPort();
     void clickOnAnotherPortDuringReads();
-    void listReactsToMouseAndKeyboard();
     void closeDuringReadsEndsAfterSequence();
     void dispatcher_data();
     void dispatcher();
@@ -46,11 +47,13 @@ private slots:
     void framesDuringNoticeAreHandledAfterInOrder();
     void radioRecordApplied_data();
     void radioRecordApplied();
+    void outOfRangeTypeAndRateKeepEarlierValues();
+    void loadEmptiesCivUntilAnIcomRecord();
     void radioSave_data();
     void radioSave();
+    void typedTextNamingNoItemIsLogged();
     void radioWrittenFollowsNewRadioNumber();
     void antennas();
-    void antennaEnterSaves();
     void limits();
     void limitEntryRejectsBadInput_data();
     void limitEntryRejectsBadInput();
@@ -138,6 +141,89 @@ void TestMainWindow::namedControls()
     QCOMPARE(QString(widget->metaObject()->className()), className);
 }
 
+void TestMainWindow::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    // The caption, group title or page title as it reads; for a list, its items joined by '|'.
+    QTest::addColumn<QString>("text");
+    const QList<QPair<const char*, const char*>> texts = {
+        {"gbComm", "Connection"},
+        {"lblComm", "Disabled"},
+        {"BitBtn1", "Close App"},
+        {"TabSheet1", "Radio"},
+        {"TabSheet2", "Antennas"},
+        {"TabSheet4", "Band Limits"},
+        {"gbMessages", "Messages"},
+        {"gbRadio", "Radio Setup"},
+        {"lblNumber", "Number"},
+        {"cbRadioNumber", "Undefined|Radio 1|Radio 2|Radio 3|Radio 4"},
+        {"lblType", "Type"},
+        {"cbRadioType",
+         "Undefined|Band Data|Icom|Kenwood (IF)|Kenwood (FA)|Yaesu (IF)|Yaesu (FA)|FT-840|FT-847|"
+         "FT-920|FT-1000MP|TenTec Orion|Flex on USB"},
+        {"lblCIV", "CI-V"},
+        {"lblCIVHint1", "Enter FF for"},
+        {"lblCIVHint2", "Auto-detect"},
+        {"lblBaud", "Baud"},
+        {"cbBaudRate", "1200|2400|4800|9600|19200|38400|57600"},
+        {"cbPolling", "Radio Polling"},
+        {"cbTimeout", "Radio Timeout"},
+        {"lblAux", "Aux RS-232"},
+        {"cbAuxRS232", "Disable|Kenwood (FA)|Kenwood (IF)|Yaesu (FA)|Yaesu (IF)"},
+        {"lblSwitch", "Switch #"},
+        {"rbSelectMode", "Target"},
+        {"rbTarget0", "PC App"},
+        {"rbTarget1", "Switch"},
+        {"rbTarget2", "Brevin"},
+        {"rbTarget3", "Corla"},
+        {"rbTarget4", "Feno-4"},
+        {"rbTarget5", "Hask-9"},
+        {"rbTarget6", "Jurm-3"},
+        {"btnRadioDefaults", "Defaults"},
+        {"btnRadioSave", "Save"},
+        {"btnRadioLoad", "Load"},
+        {"gbAntennas", "Default Antennas"},
+        {"btnAntennaDefaults", "Defaults"},
+        {"btnAntSave", "Save"},
+        {"btnAntennaLoad", "Load"},
+        {"gbBandLimits", "Band Limits"},
+        {"lblLimitCaption1", "Upper frequency limit for each band (KHz)"},
+        {"lblLimitCaption2", "Lower limit  is upper limit of the next lower band"},
+        {"btnDefaultLimts", "Set to Defaults"},
+        {"btnLoadLimits", "Load"}};
+    for (const auto& [name, text] : texts)
+        QTest::newRow(name) << QString(name) << QString(text);
+    for (const char* band : {"160", "80", "75", "60", "40", "30", "20", "17", "15", "12", "10", "6"}) {
+        QTest::addRow("lblAnt%s", band) << QString("lblAnt%1").arg(band) << QString("%1:").arg(band);
+        QTest::addRow("lblLimit%s", band) << QString("lblLimit%1").arg(band) << QString("%1:").arg(band);
+    }
+}
+
+void TestMainWindow::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    TMainWindowRig rig;
+    QWidget* widget = rig.child<QWidget>(name);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        shown = button->text();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        shown = group->title();
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        shown = items.join(QLatin1Char('|'));
+    } else {
+        auto* pages = rig.child<QTabWidget>("ConfigPages");
+        shown = pages->tabText(pages->indexOf(widget));
+    }
+    QCOMPARE(withoutAccessKey(shown), text);
+}
+
 void TestMainWindow::fieldsAreAnnouncedByTheirLabels()
 {
     TMainWindowRig rig;
@@ -154,7 +240,7 @@ void TestMainWindow::fieldsAreAnnouncedByTheirLabels()
     for (const auto& [field, text] : buddies) {
         QWidget* widget = rig.child<QWidget>(field);
         const bool found = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
-            return label->buddy() == widget && label->text() == text;
+            return label->buddy() == widget && withoutAccessKey(label->text()) == text;
         });
         QVERIFY2(found, field);
     }
@@ -351,32 +437,6 @@ void TestMainWindow::clickOnAnotherPortDuringReads()
     QVERIFY(!rig.sentFrames().contains("[R51T07H]\r"));
 }
 
-void TestMainWindow::listReactsToMouseAndKeyboard()
-{
-    TMainWindowRig rig;
-    rig.tick();
-    rig.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
-    QWidget* viewport = rig.ports->viewport();
-    const QPoint portEntry = rig.ports->visualItemRect(rig.ports->item(1)).center();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, portEntry);
-    QVERIFY(rig.port->isOpen());
-    QCOMPARE(rig.port->openCalls, 1);
-    // A click on the entry already selected connects again.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, portEntry);
-    QCOMPARE(rig.port->openCalls, 2);
-    QCOMPARE(rig.lamp(), QString("Connecting...7"));
-    // Moving the selection with the keyboard chooses the entry at once.
-    rig.ports->setFocus();
-    QTest::keyClick(rig.ports, Qt::Key_Up);
-    QCOMPARE(rig.ports->currentRow(), 0);
-    QVERIFY(!rig.port->isOpen());
-    QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Disabled"));
-    QTest::keyClick(rig.ports, Qt::Key_Down);
-    QVERIFY(rig.port->isOpen());
-    QCOMPARE(rig.port->openCalls, 3);
-}
-
 void TestMainWindow::closeDuringReadsEndsAfterSequence()
 {
     TMainWindowRig rig;
@@ -410,6 +470,8 @@ void TestMainWindow::dispatcher_data()
     QTest::newRow("short band data ignored")
         << QByteArray("[T13R0151H00M0007000036]") << QStringList() << none;
     QTest::newRow("route 20 ignored") << QByteArray("[TA9R0120H00]") << QStringList() << none;
+    QTest::newRow("route 40 ignored") << QByteArray("[TA9R0140H00]") << QStringList() << none;
+    QTest::newRow("route 10 ignored") << QByteArray("[TA9R0110H00]") << QStringList() << none;
     QTest::newRow("route 75 passes") << QByteArray("[TA9R0175H00]")
                                      << QStringList({"Radio configuration updated"}) << none;
     QTest::newRow("radio written") << QByteArray("[TA9R0151H00]")
@@ -534,6 +596,34 @@ void TestMainWindow::radioRecordApplied()
     QCOMPARE(rig.radioPage(), expected);
 }
 
+void TestMainWindow::outOfRangeTypeAndRateKeepEarlierValues()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.receive("[TA8R0151H00M03020205940100010304]");
+    QCOMPARE(rig.radioPage().mid(1, 2), QStringList({"Icom", "38400"}));
+    // Type 13 and rate 7 name no item: both keep what the earlier record set; the rest applies.
+    rig.receive("[TA8R0151H00M03030D07950101020205]");
+    QCOMPARE(rig.radioPage(),
+             QStringList({"Radio 3", "Icom", "38400", "95", "1", "1", "Kenwood (IF)", "2", "Hask-9"}));
+}
+
+void TestMainWindow::loadEmptiesCivUntilAnIcomRecord()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    auto* civ = rig.child<QLineEdit>("edCIV");
+    civ->setText("94");
+    rig.clearSent();
+    rig.click("btnRadioLoad");
+    QCOMPARE(rig.sentFrames(), QByteArrayList({"[R51T07H]\r"}));
+    QVERIFY(civ->text().isEmpty());
+    rig.receive("[TA8R0151H00M03010505940100010304]"); // Yaesu (IF): the box stays empty
+    QVERIFY(civ->text().isEmpty());
+    rig.receive("[TA8R0151H00M03010205A40100010304]");
+    QCOMPARE(civ->text(), QString("A4"));
+}
+
 void TestMainWindow::radioSave_data()
 {
     QTest::addColumn<std::function<void(TMainWindowRig&)>>("edit");
@@ -617,6 +707,20 @@ void TestMainWindow::radioSave()
     QCOMPARE(rig.child<QLineEdit>("edCIV")->text(), civAfter);
 }
 
+void TestMainWindow::typedTextNamingNoItemIsLogged()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.combo("cbRadioNumber")->setEditText("Radio 9");
+    rig.combo("cbAuxRS232")->setEditText("Yaesu");
+    rig.combo("cbRadioType")->setEditText("kenwood (if)"); // names an item: not logged
+    rig.click("btnRadioSave");
+    QCOMPARE(rig.log(), QStringList({"Number \"Radio 9\" is not one of the choices: sent as FF (none)",
+                                     "Aux RS-232 \"Yaesu\" is not one of the choices: sent as FF (none)"}));
+    QCOMPARE(rig.sentFrames().last(),
+             BuildFrame(0x51, CMD_WRITE_RADIO, QByteArray::fromHex("03 FF 03 00 00 00 00 FF 01 FF")));
+}
+
 void TestMainWindow::radioWrittenFollowsNewRadioNumber()
 {
     TMainWindowRig rig;
@@ -655,24 +759,6 @@ void TestMainWindow::antennas()
     rig.clearSent();
     rig.click("btnAntennaLoad");
     QCOMPARE(rig.sentFrames(), QList<QByteArray>({"[R51T0AH]\r"}));
-}
-
-void TestMainWindow::antennaEnterSaves()
-{
-    TMainWindowRig rig;
-    rig.connect();
-    rig.child<QTabWidget>("ConfigPages")->setCurrentIndex(1);
-    auto* spin = rig.child<QSpinBox>("se40");
-    rig.form->show();
-    rig.form->activateWindow();
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, "7");
-    rig.clearSent();
-    QTest::keyClick(spin, Qt::Key_Return);
-    QCOMPARE(rig.sentFrames(),
-             QList<QByteArray>({BuildFrame(0x51, CMD_WRITE_ANTENNAS,
-                                           QByteArray::fromHex("00 00 00 00 07 00 00 00 00 00 00 00"))}));
 }
 
 void TestMainWindow::limits()

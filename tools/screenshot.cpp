@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     }
     if (!port.isEmpty()) {
         list->setCurrentRow(list->count() - 1);
+        window.CommListBoxClick();
         const bool filled = waitFor(
             [&] {
                 return window.logLines().contains(QStringLiteral("Upper limit for 6M received")) &&

@@ -11,10 +11,10 @@ bool FakeSerialPort::setBaudRate(qint32 rate)
 bool FakeSerialPort::open()
 {
     ++openCalls;
-    m_open = openSucceeds;
-    if (m_open)
+    m_open = openSucceeds || failedOpenStaysOpen;
+    if (openSucceeds)
         openRates.append(baudRate);
-    return m_open;
+    return openSucceeds;
 }
 
 bool FakeSerialPort::close()
@@ -28,8 +28,10 @@ bool FakeSerialPort::close()
 
 qint64 FakeSerialPort::write(const QByteArray& data)
 {
-    if (!m_open)
+    if (!m_open) {
+        ++closedWrites;
         return -1;
+    }
     written.append(data);
     return data.size();
 }

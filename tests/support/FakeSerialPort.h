@@ -30,6 +30,8 @@ public:
     // Answers of the next open() and close().
     bool openSucceeds = true;
     bool closeSucceeds = true;
+    // A failed open() leaves the port open, as a device that opened but refused its line settings.
+    bool failedOpenStaysOpen = false;
     // Largest number of bytes one read hands out, as a driver that returns data in pieces; 0 = no limit.
     qint64 readLimit = 0;
 
@@ -38,6 +40,8 @@ public:
     // The rate each successful open() applied.
     QList<qint32> openRates;
     QByteArrayList written;
+    // Writes attempted while closed; they fail and write nothing.
+    int closedWrites = 0;
     int openCalls = 0;
     int closeCalls = 0;
     int readCalls = 0;

@@ -1,5 +1,6 @@
 #include "support/MainWindowRig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -11,6 +12,17 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTest>
+
+QString withoutAccessKey(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text.append(caption.at(i));
+    }
+    return text;
+}
 
 TMainWindowRig::TMainWindowRig(const QStringList& systemPorts)
 {
@@ -92,6 +104,23 @@ void TMainWindowRig::clickField(const QString& edit)
     form->show();
     QLineEdit* field = child<QLineEdit>(edit);
     QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+}
+
+bool TMainWindowRig::showActive()
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+}
+
+void TMainWindowRig::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+}
+
+QWidget* TMainWindowRig::focused() const
+{
+    return QApplication::focusWidget();
 }
 
 void TMainWindowRig::clearLog()

@@ -18,6 +18,9 @@
 
 class QListWidget;
 
+// A caption as it reads, without its access-key marker: "Ba&ud" gives "Baud".
+QString withoutAccessKey(const QString& caption);
+
 class TMainWindowRig
 {
 public:
@@ -49,6 +52,11 @@ public:
     void settle();
     void click(const QString& button);
     void clickField(const QString& edit);
+    // Shows the window and makes it the active one, so key events reach its focused control.
+    bool showActive();
+    // A key as the window system delivers it: to the focused control, shortcuts first.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QWidget* focused() const;
 
     QByteArrayList sentFrames() const { return port->written; }
     void clearSent() { port->written.clear(); }

@@ -1,0 +1,483 @@
+// The main window under real key and mouse events: the port list acts only on a real choice,
+// buttons answer Enter, the antenna page's default button, page switching, access keys, glyphs.
+
+#include "decoder/MessageCatalogue.h"
+#include "support/MainWindowRig.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <map>
+
+using namespace Catalogue;
+
+namespace {
+
+QTabWidget* pages(const TMainWindowRig& rig)
+{
+    return rig.child<QTabWidget>(QStringLiteral("ConfigPages"));
+}
+
+// The centre of a port entry, in the window's coordinates.
+QPoint entryPoint(const TMainWindowRig& rig, int row)
+{
+    const QRect entry = rig.ports->visualItemRect(rig.ports->item(row));
+    return rig.ports->viewport()->mapTo(rig.form.get(), entry.center());
+}
+
+// A point of the list below every entry.
+QPoint belowEntries(const TMainWindowRig& rig)
+{
+    const QRect last = rig.ports->visualItemRect(rig.ports->item(rig.ports->count() - 1));
+    const QPoint point(last.center().x(), last.bottom() + 20);
+    Q_ASSERT(!rig.ports->indexAt(point).isValid() && rig.ports->viewport()->rect().contains(point));
+    return rig.ports->viewport()->mapTo(rig.form.get(), point);
+}
+
+QWindow* window(const TMainWindowRig& rig)
+{
+    return rig.form->windowHandle();
+}
+
+} // namespace
+
+class TestMainWindowKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lampIsRedBeforeTheFirstTick();
+    void portListGainingFocusAfterRefreshKeepsTheLink_data();
+    void portListGainingFocusAfterRefreshKeepsTheLink();
+    void arrowsOnlyMoveEnterAndSpaceChoose_data();
+    void arrowsOnlyMoveEnterAndSpaceChoose();
+    void clickActsOnTheEntryUnderTheRelease();
+    void releaseBesideTheEntriesChoosesNothing();
+    void doubleClickConnectsOnce();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void antennaPageEnterPressesSave_data();
+    void antennaPageEnterPressesSave();
+    void tabLeavesTheMessageLog();
+    void ctrlKeysTurnPagesFromAnywhere_data();
+    void ctrlKeysTurnPagesFromAnywhere();
+    void accessKeysAreUniqueOnEachPage();
+    void accessKeysReachTheirControls_data();
+    void accessKeysReachTheirControls();
+    void buttonsShowTheirStockGlyphs();
+    void civFieldTypesCapitals();
+};
+
+void TestMainWindowKeys::lampIsRedBeforeTheFirstTick()
+{
+    TMainWindowRig rig;
+    QCOMPARE(rig.lamp(), QString("Disconnected"));
+    QCOMPARE(rig.lampColour(), QColor(255, 0, 0));
+}
+
+void TestMainWindowKeys::portListGainingFocusAfterRefreshKeepsTheLink_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab from the message log") << "tab";
+    QTest::newRow("Shift+Tab from Close App") << "backtab";
+    QTest::newRow("window activated again") << "activate";
+}
+
+void TestMainWindowKeys::portListGainingFocusAfterRefreshKeepsTheLink()
+{
+    QFETCH(QString, how);
+    TMainWindowRig rig;
+    rig.connect();
+    QVERIFY(rig.showActive());
+    // An adapter is plugged in while connected: the list is refilled and has no highlighted entry.
+    rig.lister->names.append("/dev/ttyUSB1");
+    rig.ticks(TComm::ScanPeriodTicks + 1);
+    QCOMPARE(rig.portEntries().size(), 3);
+    QCOMPARE(rig.ports->currentRow(), -1);
+    const int closes = rig.port->closeCalls;
+
+    if (how == "tab") {
+        rig.child<QPlainTextEdit>("MsgMemo")->setFocus();
+        rig.press(Qt::Key_Tab);
+    } else if (how == "backtab") {
+        rig.child<QPushButton>("BitBtn1")->setFocus();
+        rig.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        rig.ports->setFocus();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(rig.showActive());
+    }
+    QCOMPARE(rig.focused(), rig.ports);
+    // The first key press only moves the highlight as well.
+    rig.press(Qt::Key_Down);
+    rig.press(Qt::Key_Home);
+    QCOMPARE(rig.ports->currentRow(), 0);
+    rig.tick();
+    QVERIFY(rig.port->isOpen());
+    QCOMPARE(rig.port->closeCalls, closes);
+    QCOMPARE(rig.lamp(), QString("Connected"));
+    QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Using /dev/ttyUSB0"));
+}
+
+void TestMainWindowKeys::arrowsOnlyMoveEnterAndSpaceChoose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainWindowKeys::arrowsOnlyMoveEnterAndSpaceChoose()
+{
+    QFETCH(int, key);
+    TMainWindowRig rig({"/dev/ttyS0", "/dev/ttyUSB0"});
+    rig.tick();
+    QVERIFY(rig.showActive());
+    rig.ports->setFocus();
+    for (int arrow : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_End})
+        rig.press(arrow);
+    QCOMPARE(rig.ports->currentRow(), 2);
+    rig.ticks(4);
+    QCOMPARE(rig.port->openCalls, 0);
+    QVERIFY(rig.sentFrames().isEmpty());
+    QCOMPARE(rig.lamp(), QString("Disconected"));
+
+    rig.press(key);
+    QVERIFY(rig.port->isOpen());
+    QCOMPARE(rig.port->portName, QString("/dev/ttyUSB0"));
+    QCOMPARE(rig.lamp(), QString("Connecting...7"));
+    // The same key on the entry already chosen connects again.
+    rig.press(key);
+    QCOMPARE(rig.port->openCalls, 2);
+    rig.press(Qt::Key_Home);
+    QVERIFY(rig.port->isOpen());
+    rig.press(key);
+    QVERIFY(!rig.port->isOpen());
+    QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Disabled"));
+}
+
+void TestMainWindowKeys::clickActsOnTheEntryUnderTheRelease()
+{
+    TMainWindowRig rig({"/dev/ttyS0", "/dev/ttyUSB0"});
+    rig.tick();
+    QVERIFY(rig.showActive());
+    QTest::mouseClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
+    QCOMPARE(rig.port->portName, QString("/dev/ttyS0"));
+    QCOMPARE(rig.port->openCalls, 1);
+
+    // Pressed on the first port, dragged and released on the second: the second is chosen.
+    QTest::mousePress(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
+    QTest::mouseMove(window(rig), entryPoint(rig, 2));
+    QTest::mouseRelease(window(rig), Qt::LeftButton, {}, entryPoint(rig, 2));
+    QCOMPARE(rig.ports->currentRow(), 2);
+    QCOMPARE(rig.port->openCalls, 2);
+    QCOMPARE(rig.port->portName, QString("/dev/ttyUSB0"));
+    QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Using /dev/ttyUSB0"));
+
+    // A click on the entry already chosen connects again.
+    QTest::mouseClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 2));
+    QCOMPARE(rig.port->openCalls, 3);
+}
+
+void TestMainWindowKeys::releaseBesideTheEntriesChoosesNothing()
+{
+    TMainWindowRig rig({"/dev/ttyS0", "/dev/ttyUSB0"});
+    rig.tick();
+    QVERIFY(rig.showActive());
+    QTest::mouseClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 2));
+    QCOMPARE(rig.port->openCalls, 1);
+
+    QTest::mousePress(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
+    QTest::mouseMove(window(rig), belowEntries(rig));
+    QTest::mouseRelease(window(rig), Qt::LeftButton, {}, belowEntries(rig));
+    // The highlight is back on the port in use, and that port is still open.
+    QCOMPARE(rig.ports->currentRow(), 2);
+    QCOMPARE(rig.port->openCalls, 1);
+    QVERIFY(rig.port->isOpen());
+    QCOMPARE(rig.port->portName, QString("/dev/ttyUSB0"));
+}
+
+void TestMainWindowKeys::doubleClickConnectsOnce()
+{
+    TMainWindowRig rig;
+    rig.tick();
+    QVERIFY(rig.showActive());
+    QTest::mouseDClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
+    QCOMPARE(rig.port->openCalls, 1);
+    QCOMPARE(rig.port->closeCalls, 1); // the close before the first open
+    QCOMPARE(rig.lamp(), QString("Connecting...7"));
+    // A single click afterwards is a click again.
+    QTest::mouseClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
+    QCOMPARE(rig.port->openCalls, 2);
+}
+
+void TestMainWindowKeys::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const QList<QPair<int, const char*>> buttons = {
+        {0, "BitBtn1"},        {0, "btnRadioDefaults"},   {0, "btnRadioSave"},
+        {0, "btnRadioLoad"},   {1, "btnAntennaDefaults"}, {1, "btnAntSave"},
+        {1, "btnAntennaLoad"}, {2, "btnDefaultLimts"},    {2, "btnLoadLimits"}};
+    for (const auto& [page, name] : buttons) {
+        QTest::addRow("%s Return", name) << page << QString(name) << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", name) << page << QString(name) << int(Qt::Key_Enter);
+        QTest::addRow("%s Space", name) << page << QString(name) << int(Qt::Key_Space);
+    }
+}
+
+void TestMainWindowKeys::enterPressesTheFocusedButton()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    TMainWindowRig rig;
+    rig.connect();
+    QVERIFY(rig.showActive());
+    pages(rig)->setCurrentIndex(page);
+    auto* target = rig.child<QPushButton>(button);
+    target->setFocus();
+    const QList<QPushButton*> all = rig.form->findChildren<QPushButton*>();
+    std::map<QPushButton*, std::unique_ptr<QSignalSpy>> spies;
+    for (QPushButton* each : all)
+        spies[each] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
+    rig.press(key);
+    // Exactly the focused button, once.
+    for (QPushButton* each : all)
+        QCOMPARE(spies[each]->count(), each == target ? 1 : 0);
+}
+
+void TestMainWindowKeys::antennaPageEnterPressesSave_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QByteArray>("sent");
+    const QByteArray save =
+        BuildFrame(0x51, CMD_WRITE_ANTENNAS, QByteArray::fromHex("000000000700000000000000"));
+    QTest::newRow("spin box") << "se160" << save;
+    QTest::newRow("page tab") << "tabs" << save;
+    QTest::newRow("Load answers as itself") << "btnAntennaLoad" << QByteArray("[R51T0AH]\r");
+}
+
+void TestMainWindowKeys::antennaPageEnterPressesSave()
+{
+    QFETCH(QString, focus);
+    QFETCH(QByteArray, sent);
+    TMainWindowRig rig;
+    rig.connect();
+    QVERIFY(rig.showActive());
+    pages(rig)->setCurrentIndex(1);
+    // 7 typed but not yet taken into the box: Enter takes it in before saving.
+    auto* spin = rig.child<QSpinBox>("se40");
+    spin->setFocus();
+    spin->selectAll();
+    rig.press(Qt::Key_7);
+    QWidget* target = focus == "tabs" ? pages(rig)->tabBar() : rig.child<QWidget>(focus);
+    target->setFocus();
+    QCOMPARE(rig.focused(), target);
+    rig.clearSent();
+    rig.press(Qt::Key_Return);
+    QCOMPARE(rig.sentFrames(), QByteArrayList({sent}));
+
+    // With another page in front, Enter on the tabs presses nothing.
+    pages(rig)->setCurrentIndex(0);
+    pages(rig)->tabBar()->setFocus();
+    rig.clearSent();
+    rig.press(Qt::Key_Return);
+    QVERIFY(rig.sentFrames().isEmpty());
+}
+
+void TestMainWindowKeys::tabLeavesTheMessageLog()
+{
+    TMainWindowRig rig;
+    QVERIFY(rig.showActive());
+    auto* memo = rig.child<QPlainTextEdit>("MsgMemo");
+    memo->setFocus();
+    rig.press(Qt::Key_X);
+    rig.press(Qt::Key_Tab);
+    QVERIFY(rig.focused() != memo);
+    memo->setFocus();
+    rig.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(rig.focused() != memo);
+    // Still editable; no tab character went in.
+    QCOMPARE(memo->toPlainText(), QString("x"));
+    QVERIFY(!memo->isReadOnly());
+}
+
+void TestMainWindowKeys::ctrlKeysTurnPagesFromAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("port list") << "CommListBox";
+    QTest::newRow("message log") << "MsgMemo";
+    QTest::newRow("Close App") << "BitBtn1";
+    QTest::newRow("a field of the page") << "cbRadioType";
+}
+
+void TestMainWindowKeys::ctrlKeysTurnPagesFromAnywhere()
+{
+    QFETCH(QString, focus);
+    TMainWindowRig rig;
+    rig.tick();
+    QVERIFY(rig.showActive());
+    rig.child<QWidget>(focus)->setFocus();
+    const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_PageDown, Qt::ControlModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_PageUp, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier},      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+    const QList<int> expected = {1, 2, 0, 2, 0, 2};
+    QList<int> seen;
+    for (const auto& [key, modifiers] : keys) {
+        rig.press(key, modifiers);
+        seen.append(pages(rig)->currentIndex());
+    }
+    QCOMPARE(seen, expected);
+    QCOMPARE(rig.port->openCalls, 0);
+}
+
+// What an access key reaches: the buddy of a label, the button itself, or a page (by its index).
+struct TAccessTarget
+{
+    QString caption;
+    QWidget* control;
+    int page;
+};
+
+static QList<TAccessTarget> accessTargets(const TMainWindowRig& rig, int pageIndex)
+{
+    QList<TAccessTarget> targets;
+    QTabWidget* tabs = pages(rig);
+    for (int i = 0; i < tabs->count(); ++i)
+        targets.append({tabs->tabText(i), nullptr, i});
+    auto* closeApp = rig.child<QPushButton>("BitBtn1");
+    targets.append({closeApp->text(), closeApp, -1});
+    QWidget* page = tabs->widget(pageIndex);
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->buddy())
+            targets.append({label->text(), label->buddy(), -1});
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (!button->inherits("QRadioButton"))
+            targets.append({button->text(), button, -1});
+    }
+    // A group of choices is reached by its title.
+    for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
+        if (group->title().contains(QLatin1Char('&')))
+            targets.append({group->title(), group, -1});
+    }
+    return targets;
+}
+
+void TestMainWindowKeys::accessKeysAreUniqueOnEachPage()
+{
+    TMainWindowRig rig;
+    for (int page = 0; page < pages(rig)->count(); ++page) {
+        std::map<QKeySequence, QStringList> holders;
+        for (const TAccessTarget& target : accessTargets(rig, page)) {
+            const QKeySequence key = QKeySequence::mnemonic(target.caption);
+            QVERIFY2(!key.isEmpty(), qPrintable(target.caption + " has no access key"));
+            holders[key].append(withoutAccessKey(target.caption));
+        }
+        for (const auto& [key, captions] : holders) {
+            // The band labels hold digits only: twelve of them share nine digits, two to a digit at most.
+            const bool digit = key[0].key() >= Qt::Key_0 && key[0].key() <= Qt::Key_9;
+            QVERIFY2(
+                captions.size() == 1 || (digit && captions.size() == 2),
+                qPrintable(QString("page %1: %2 on %3").arg(page).arg(key.toString(), captions.join(", "))));
+        }
+    }
+}
+
+void TestMainWindowKeys::accessKeysReachTheirControls_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 3; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+void TestMainWindowKeys::accessKeysReachTheirControls()
+{
+    QFETCH(int, page);
+    TMainWindowRig rig;
+    rig.tick();
+    rig.dialogs.AnswerYesNo(false);
+    QVERIFY(rig.showActive());
+    for (const TAccessTarget& target : accessTargets(rig, page)) {
+        const QString name = withoutAccessKey(target.caption);
+        pages(rig)->setCurrentIndex(page);
+        rig.child<QPlainTextEdit>("MsgMemo")->setFocus();
+        const QKeyCombination key = QKeySequence::mnemonic(target.caption)[0];
+        if (target.page >= 0) {
+            rig.press(key.key(), key.keyboardModifiers());
+            QVERIFY2(pages(rig)->currentIndex() == target.page, qPrintable(name));
+            continue;
+        }
+        if (target.control == rig.form->findChild<QWidget*>("BitBtn1"))
+            continue; // closes the window; its key is checked for uniqueness only
+        // A push button is pressed by its key; other controls take the focus.
+        if (auto* button = qobject_cast<QPushButton*>(target.control)) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            rig.press(key.key(), key.keyboardModifiers());
+            QTRY_VERIFY2(clicked.count() == 1, qPrintable(name));
+            continue;
+        }
+        // A key shared by two labels reaches them in turn.
+        const auto reached = [&] {
+            return rig.focused() == target.control || target.control->isAncestorOf(rig.focused());
+        };
+        for (int tries = 0; tries < 2 && !reached(); ++tries)
+            rig.press(key.key(), key.keyboardModifiers());
+        QVERIFY2(reached(), qPrintable(name));
+    }
+}
+
+void TestMainWindowKeys::buttonsShowTheirStockGlyphs()
+{
+    TMainWindowRig rig;
+    const QList<QPair<const char*, QStyle::StandardPixmap>> glyphs = {
+        {"BitBtn1", QStyle::SP_DialogCloseButton},
+        {"btnRadioDefaults", QStyle::SP_DialogIgnoreButton},
+        {"btnRadioSave", QStyle::SP_DialogYesButton},
+        {"btnRadioLoad", QStyle::SP_DialogRetryButton},
+        {"btnAntennaDefaults", QStyle::SP_DialogIgnoreButton},
+        {"btnAntSave", QStyle::SP_DialogOkButton},
+        {"btnAntennaLoad", QStyle::SP_DialogRetryButton},
+        {"btnDefaultLimts", QStyle::SP_DialogIgnoreButton},
+        {"btnLoadLimits", QStyle::SP_DialogRetryButton}};
+    for (const auto& [name, glyph] : glyphs) {
+        auto* button = rig.child<QPushButton>(name);
+        const QImage shown = button->icon().pixmap(16).toImage();
+        QVERIFY2(!shown.isNull(), name);
+        const QIcon own = button->style()->standardIcon(glyph, nullptr, button);
+        if (!own.isNull())
+            QCOMPARE(shown, own.pixmap(16).toImage());
+        QCOMPARE(shown, rig.form->stockGlyph(glyph).pixmap(16).toImage());
+    }
+}
+
+void TestMainWindowKeys::civFieldTypesCapitals()
+{
+    TMainWindowRig rig;
+    QVERIFY(rig.showActive());
+    auto* civ = rig.child<QLineEdit>("edCIV");
+    civ->setFocus();
+    QTest::keyClicks(civ, "fa");
+    rig.press(Qt::Key_Left);
+    QTest::keyClicks(civ, "b");
+    QCOMPARE(civ->text(), QString("FBA"));
+}
+
+QTEST_MAIN(TestMainWindowKeys)
+#include "tst_main_window_keys.moc"
