@@ -9,9 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <map>
 #include <utility>
@@ -20,7 +23,8 @@ using namespace Catalogue;
 
 namespace {
 constexpr int StatusPanelWidth = 120;
-}
+constexpr int LogLinesPerBlock = 16;
+} // namespace
 
 TfmMain::TfmMain(std::unique_ptr<TComm> comm, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfmMain>()), Comm(std::move(comm))
@@ -271,7 +275,22 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfmMain::LogMessage(const QString& text)
 {
-    ui->MsgMemo->appendPlainText(text);
+    // The log keeps every line, and a block of the text document costs some 600 bytes: lines share
+    // blocks, a few to one, joined by line separators, which read back as line breaks. More lines to a
+    // block would make every append lay out a longer block.
+    QPlainTextEdit* memo = ui->MsgMemo;
+    const QString last = memo->document()->lastBlock().text();
+    if (last.isEmpty() || last.count(QChar::LineSeparator) + 1 >= LogLinesPerBlock) {
+        memo->appendPlainText(text);
+        return;
+    }
+    QScrollBar* bar = memo->verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QChar(QChar::LineSeparator) + text);
+    if (following)
+        bar->setValue(bar->maximum());
 }
 
 QStringList TfmMain::logLines() const

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -45,6 +46,7 @@ private slots:
     void dispatcher();
     void civNoticesAndField();
     void framesDuringNoticeAreHandledAfterInOrder();
+    void logKeepsEveryLineAndFollowsTheEnd();
     void radioRecordApplied_data();
     void radioRecordApplied();
     void outOfRangeTypeAndRateKeepEarlierValues();
@@ -547,6 +549,34 @@ void TestMainWindow::framesDuringNoticeAreHandledAfterInOrder()
     rig.dialogs.SetWhileShowing({});
     rig.settle();
     QCOMPARE(rig.log(), QStringList({"Antenna assignments updated", "Band limit updated"}));
+}
+
+void TestMainWindow::logKeepsEveryLineAndFollowsTheEnd()
+{
+    TMainWindowRig rig;
+    rig.form->show();
+    auto* bar = rig.child<QPlainTextEdit>("MsgMemo")->verticalScrollBar();
+
+    // Lines share blocks of the log's document: many lines, an empty one among them, read back in order.
+    QStringList expected;
+    for (int i = 0; i < 100; ++i)
+        expected.append(i == 37 ? QString() : QStringLiteral("line %1").arg(i));
+    for (const QString& line : expected)
+        rig.form->LogMessage(line);
+    QCOMPARE(rig.log(), expected);
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+
+    // A reader who scrolled up stays where he is.
+    bar->setValue(0);
+    rig.form->LogMessage(QStringLiteral("later"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(rig.log().last(), QStringLiteral("later"));
+
+    rig.clearLog();
+    rig.form->LogMessage(QStringLiteral("first"));
+    rig.form->LogMessage(QStringLiteral("second"));
+    QCOMPARE(rig.log(), QStringList({"first", "second"}));
 }
 
 void TestMainWindow::radioRecordApplied_data()
