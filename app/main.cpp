@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         rawArguments << QString::fromLocal8Bit(argv[i]);
     // Help and version are printed on a console or over ssh too, where no display can be opened.
     if (TStartOptions::asksForTextOnly(rawArguments))
-        qputenv("QT_QPA_PLATFORM", "minimal");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-setup"));
