@@ -1,5 +1,7 @@
 #include "app/StartOptions.h"
 
+#include "link/NetworkPortName.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -19,10 +21,11 @@ TOptionSet addOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral("Setup tool of the Tolvane band decoder."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("List PATH after the system's serial ports (repeatable), "
-                                                 "for a virtual or remote port the system does not list."),
-                                  QStringLiteral("PATH"));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("List PORT after the system's serial ports (repeatable): a port the system does not "
+                       "list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT."),
+        QStringLiteral("PORT"));
     const QCommandLineOption demo(
         QStringLiteral("demo"),
         QStringLiteral("Start a demo decoder on a pseudo-terminal and list its port."));
@@ -68,7 +71,21 @@ bool TStartOptions::parse(const QStringList& arguments)
         m_exitCode = 2;
         return false;
     }
-    m_extraPorts = parser.values(options.Port);
+    m_extraPorts.clear();
+    for (const QString& name : parser.values(options.Port)) {
+        if (!IsNetworkPortName(name)) {
+            m_extraPorts << name;
+            continue;
+        }
+        QString error;
+        const std::optional<TNetworkPortName> address = ParseNetworkPortName(name, &error);
+        if (!address) {
+            std::fprintf(stderr, "--port: %s\n", qPrintable(error));
+            m_exitCode = 2;
+            return false;
+        }
+        m_extraPorts << address->toString();
+    }
     m_demo = parser.isSet(options.Demo);
     return true;
 }

@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
-// The tool's command line: --port PATH (repeatable) lists a port the system does not, after the
-// system's own; --demo starts the decoder emulator and lists its port the same way.
+// The tool's command line: --port PORT (repeatable) lists a port the system does not, after the
+// system's own (a device path, or a network port: rfc2217://HOST:PORT, tcp://HOST:PORT); --demo starts the
+// decoder emulator and lists its port the same way.
 class TStartOptions
 {
 public:

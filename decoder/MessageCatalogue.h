@@ -155,4 +155,8 @@ constexpr const char* CivZero = "00";
 namespace Texts {
 constexpr const char* LimitError = "Enter the upper limit as a whole number from 0 to 65535 (KHz)";
 constexpr const char* NotInList = " is not one of the choices: sent as FF (none)";
+// A raw network link cannot set the far port's rate: the rate search found no rate of its own.
+constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote end)";
+constexpr const char* AddNetworkPort = "Add &Network Port...";
+constexpr const char* OpeningReason = ": ";
 } // namespace Texts

@@ -3,11 +3,13 @@
 #include "dialogs/Confirm.h"
 #include "dialogs/ErrorDlg.h"
 #include "dialogs/GetFreq.h"
+#include "dialogs/NetPort.h"
 #include "dialogs/Notifier.h"
 
 TAppDialogs::TAppDialogs(QWidget* mainWindow)
     : fmError(new TfmError(mainWindow)), fmNotifier(new TfmNotifier(mainWindow)),
-      fmConfirm(new TfmConfirm(mainWindow)), fmGetFreq(new TfmGetFreq(mainWindow))
+      fmConfirm(new TfmConfirm(mainWindow)), fmGetFreq(new TfmGetFreq(mainWindow)),
+      fmNetPort(new TfmNetPort(mainWindow))
 {
 }
 
@@ -36,4 +38,9 @@ bool TAppDialogs::AskLimit(const QString& bandName, const QString& currentText)
 QString TAppDialogs::LimitText() const
 {
     return fmGetFreq ? fmGetFreq->LimitText() : QString();
+}
+
+bool TAppDialogs::AskNetworkPort(QString& entry)
+{
+    return fmNetPort && fmNetPort->AskNetworkPort(entry);
 }

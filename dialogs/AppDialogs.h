@@ -1,5 +1,5 @@
 #pragma once
-// TAppDialogs: the tool's real dialogs behind TDialogs. The four windows are children of the main
+// TAppDialogs: the tool's real dialogs behind TDialogs. The windows are children of the main
 // window, which owns them; they are created once, hidden, and reused for every call.
 
 #include "dialogs/Dialogs.h"
@@ -11,11 +11,12 @@ class TfmError;
 class TfmNotifier;
 class TfmConfirm;
 class TfmGetFreq;
+class TfmNetPort;
 
 class TAppDialogs : public TDialogs
 {
 public:
-    // mainWindow becomes the parent and owner of the four dialogs.
+    // mainWindow becomes the parent and owner of the dialogs.
     explicit TAppDialogs(QWidget* mainWindow);
 
     void ShowError(const QString& text) override;
@@ -23,6 +24,7 @@ public:
     bool AskYesNo(const QString& firstLine, const QString& secondLine) override;
     bool AskLimit(const QString& bandName, const QString& currentText) override;
     QString LimitText() const override;
+    bool AskNetworkPort(QString& entry) override;
 
 private:
     // Guarded: once the main window has gone, nothing is shown and every question is answered No.
@@ -30,4 +32,5 @@ private:
     QPointer<TfmNotifier> fmNotifier;
     QPointer<TfmConfirm> fmConfirm;
     QPointer<TfmGetFreq> fmGetFreq;
+    QPointer<TfmNetPort> fmNetPort;
 };

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The four modal questions and messages of the tool. The main window talks to this interface only;
+// The modal questions and messages of the tool. The main window talks to this interface only;
 // TAppDialogs shows the real windows, tests answer with a script.
 class TDialogs
 {
@@ -15,4 +15,7 @@ public:
     // True when the user confirmed the entry with OK; the text is then in LimitText.
     virtual bool AskLimit(const QString& bandName, const QString& currentText) = 0;
     virtual QString LimitText() const = 0;
+    // True when the user confirmed a network port's name; entry holds it then. The entry starts with
+    // the text entry holds on the call.
+    virtual bool AskNetworkPort(QString& entry) = 0;
 };

@@ -1,5 +1,7 @@
 #include "link/DeviceLink.h"
 
+#include "link/NetworkPort.h"
+#include "link/PortRouter.h"
 #include "link/QtSerialPort.h"
 #include "link/SystemPortLister.h"
 
@@ -35,6 +37,10 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     // A vanished device reports errors in a tight loop until the port is closed; closing leaves the
     // tool idle and the owner's link-loss timeout notices.
     connect(Serial.get(), &TSerialPort::deviceLost, this, [this] { ClosePort(); });
+    connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
+        ClosePort();
+        emit openFailed(m_portName, Serial->errorString());
+    });
 
     LinkTimer.setInterval(TickMs);
     connect(&LinkTimer, &QTimer::timeout, this, &TComm::LinkTick);
@@ -50,8 +56,9 @@ TComm::~TComm()
 
 std::unique_ptr<TComm> TComm::createDefault(const QStringList& extraPorts, QObject* parent)
 {
-    return std::make_unique<TComm>(std::make_unique<TQtSerialPort>(),
-                                   std::make_unique<TSystemPortLister>(extraPorts), parent);
+    auto port =
+        std::make_unique<TPortRouter>(std::make_unique<TQtSerialPort>(), std::make_unique<TNetworkPort>());
+    return std::make_unique<TComm>(std::move(port), std::make_unique<TSystemPortLister>(extraPorts), parent);
 }
 
 bool TComm::OpenPort(const QString& name)
@@ -59,6 +66,7 @@ bool TComm::OpenPort(const QString& name)
     ++m_portGeneration;
     if (Serial->isOpen())
         Serial->close();
+    m_portName = name;
     Serial->setPortName(name);
     Serial->setBaudRate(m_baudRate);
     if (!Serial->open()) {
@@ -121,6 +129,14 @@ const QStringList& TComm::TakePortList()
     return PortList;
 }
 
+void TComm::AddPort(const QString& name)
+{
+    if (AddedPorts.contains(name))
+        return;
+    AddedPorts.append(name);
+    ScanTicks = 0;
+}
+
 void TComm::LinkTick()
 {
     if (ReplyTicks > 0)
@@ -132,6 +148,12 @@ void TComm::LinkTick()
 
     ScanTicks = ScanPeriodTicks;
     QList<TPortInfo> found = Lister->ports();
+    for (const QString& name : std::as_const(AddedPorts)) {
+        const bool listed = std::any_of(found.cbegin(), found.cend(),
+                                        [&name](const TPortInfo& port) { return port.name == name; });
+        if (!listed)
+            found.append(TPortInfo{name, {}, {}, {}});
+    }
     found.prepend(TPortInfo{QString::fromLatin1(DisableEntry), {}, {}, {}});
     // Any change counts, not only the number of ports: an entry naming a device that went away
     // (one adapter pulled and another plugged within a scan) must not stay on screen.

@@ -33,10 +33,13 @@ public:
           QObject* parent = nullptr);
     ~TComm() override;
 
-    // The tool's own port and lister; extraPorts are listed after the system's ports on every scan.
+    // The tool's own port (local or network, by the name) and lister; extraPorts are listed after the
+    // system's ports on every scan.
     static std::unique_ptr<TComm> createDefault(const QStringList& extraPorts = {},
                                                 QObject* parent = nullptr);
 
+    // True when the port is open, or still opening (a network port): a later failure comes as
+    // openFailed, with the port closed again.
     bool OpenPort(const QString& name);
     bool ClosePort();
     void SetBaudCode(int code);
@@ -49,6 +52,9 @@ public:
     // The entries of the port list with what the system knows of each; "Disable" first, as in
     // the list.
     const QList<TPortInfo>& portInfos() const { return PortInfos; }
+    // Lists name after the system's and the start-up ports from the next scan on, for the rest of
+    // the run; a name listed already is not listed twice.
+    void AddPort(const QString& name);
 
     // Called for every packet that decodes.
     std::function<void()> OnPacket;
@@ -65,8 +71,14 @@ public:
 
     bool isPortOpen() const;
     const QTimer& linkTimer() const { return LinkTimer; }
+    // False when the rate is fixed at the far end of the port (a raw network link).
+    bool portSetsRate() const { return Serial->setsRate(); }
     qint32 baudRate() const { return m_baudRate; }
     TSerialPort& serialPort() { return *Serial; }
+
+signals:
+    // The port named in OpenPort could not be opened after all; it is closed.
+    void openFailed(const QString& name, const QString& reason);
 
 private:
     void writeFrame(const QByteArray& frame);
@@ -93,6 +105,8 @@ private:
     int AwaitCommand = 0;
     QStringList PortList;
     QList<TPortInfo> PortInfos;
+    QStringList AddedPorts;
+    QString m_portName;
     bool PortsChanged = false;
     int Tries = 0;
     int ReplyTicks = 0;

@@ -16,7 +16,9 @@ public:
     virtual void setPortName(const QString& name) = 0;
     // Takes effect at once on an open port, without reopening.
     virtual bool setBaudRate(qint32 rate) = 0;
-    // 8 data bits, no parity, 1 stop bit, no flow control, DTR and RTS on.
+    // 8 data bits, no parity, 1 stop bit, no flow control, DTR and RTS on. A port that needs time to
+    // open (a network port connecting) returns true at once and takes writes meanwhile; when it
+    // cannot finish, it closes and signals openFailed.
     virtual bool open() = 0;
     // Closing a closed port is no error.
     virtual bool close() = 0;
@@ -25,10 +27,14 @@ public:
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray read(qint64 maxSize) = 0;
     virtual QString errorString() const = 0;
+    // False when the rate is fixed at the far end (a raw network link): setBaudRate changes nothing.
+    virtual bool setsRate() const { return true; }
 
 signals:
     // Bytes are waiting. Delivered on the user-interface thread.
     void dataArrived();
     // The device went away (adapter pulled, far end closed); the port must be closed.
     void deviceLost();
+    // An open still completing failed; the port is closed and errorString() says why.
+    void openFailed();
 };

@@ -72,6 +72,7 @@ void TfmMain::FormCreate()
     setupAccessibility();
     setupButtonGlyphs();
     connectControls();
+    setupPortListMenu();
 
     Timer1.setInterval(TComm::TickMs);
     Timer1.start();

@@ -18,6 +18,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class TDialogs;
 
@@ -54,6 +55,8 @@ public:
     void btnRadioLoadClick();
     void btnAntennaLoadClick();
     void btnLoadLimitsClick();
+    // Asks for a network port's name and lists it after the system's ports.
+    void AddNetworkPortClick();
 
     // Reply dispatcher.
     void HandlePacket();
@@ -97,6 +100,9 @@ private:
     void refreshPortList();
     void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);
+    void reportOpenFailure(const QString& name, const QString& reason);
+    void setupPortListMenu();
+    void popUpPortListMenu(const QPoint& at);
     void sendToDevice(std::uint8_t command, const QByteArray& payload = {});
     void askAndResetDefaults(const char* question, std::uint8_t what);
 
@@ -121,6 +127,7 @@ private:
     QTimer Timer1;
     QButtonGroup* TargetGroup = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
+    QMenu* PortListMenu = nullptr;
 
     TLinkState LinkState = lsDisconnected;
     int LinkTimeout = 0;

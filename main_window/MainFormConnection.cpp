@@ -72,7 +72,7 @@ void TfmMain::CommListBoxClick()
     Comm->SetBaudCode(LinkRateCodes[BaudIndex]);
     const QString name = ui->CommListBox->item(row)->text();
     if (!Comm->OpenPort(name)) {
-        Dialogs->ShowError(QString::fromLatin1(Texts::ErrorOpening) + name);
+        reportOpenFailure(name, Comm->serialPort().errorString());
         return;
     }
     LinkTimeout = LINK_TIMEOUT_TICKS;
@@ -80,6 +80,14 @@ void TfmMain::CommListBoxClick()
     Attempts = PINGS_PER_RATE;
     SetLinkState(lsConnecting);
     showPortState(QString::fromLatin1(Texts::PortUsing) + name);
+}
+
+void TfmMain::reportOpenFailure(const QString& name, const QString& reason)
+{
+    QString text = QString::fromLatin1(Texts::ErrorOpening) + name;
+    if (!reason.isEmpty())
+        text += QString::fromLatin1(Texts::OpeningReason) + reason;
+    Dialogs->ShowError(text);
 }
 
 void TfmMain::showPortState(const QString& text)
@@ -151,8 +159,11 @@ void TfmMain::OnPingReply()
 {
     if (LinkState == lsConnecting) {
         SetLinkState(lsLoading);
-        LogMessage(QString::fromLatin1(Texts::ConnectedAt) + QString::fromLatin1(LinkRateNames[BaudIndex]) +
-                   QString::fromLatin1(Texts::Baud));
+        if (Comm->portSetsRate())
+            LogMessage(QString::fromLatin1(Texts::ConnectedAt) +
+                       QString::fromLatin1(LinkRateNames[BaudIndex]) + QString::fromLatin1(Texts::Baud));
+        else
+            LogMessage(QString::fromLatin1(Texts::ConnectedRemoteRate));
         // The operator may pick another port during the waits; the rest of this sequence then
         // belongs to a connection that no longer exists.
         const quint64 connection = m_connectionSerial;

@@ -1,11 +1,12 @@
-// The real main window, on the real serial port, against the decoder emulator on a pseudo-terminal,
-// with real timers: connecting, watching, losing and regaining the link, and a full round trip of
-// every setting.
+// The real main window, on the real serial port, against the decoder emulator on a pseudo-terminal
+// (and, where the table says so, the same emulator behind ser2net over RFC 2217), with real timers:
+// connecting, watching, losing and regaining the link, and a full round trip of every setting.
 
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 #include "support/EmulatorProcess.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Ser2netProcess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,40 @@ struct TWindow
     QListWidget* ports = nullptr;
 };
 
+// The decoder as the window reaches it: the emulator's pseudo-terminal, or the same terminal behind
+// ser2net, reached as rfc2217://127.0.0.1:PORT.
+struct TStation
+{
+    bool start(const QStringList& options, bool remote)
+    {
+        if (!emulator.start(options)) {
+            error = emulator.errorString();
+            return false;
+        }
+        port = emulator.path();
+        if (!remote)
+            return true;
+        if (!server.start(emulator.path())) {
+            error = server.errorString();
+            return false;
+        }
+        port = server.portName();
+        return true;
+    }
+
+    EmulatorProcess emulator;
+    Ser2netProcess server;
+    QString port;
+    QString error;
+};
+
+void addTransportRows()
+{
+    QTest::addColumn<bool>("remote");
+    QTest::newRow("pseudo-terminal") << false;
+    QTest::newRow("RFC 2217 through ser2net") << true;
+}
+
 QStringList withoutPings(const QStringList& requests)
 {
     QStringList rest;
@@ -92,18 +127,22 @@ class TestE2eMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void connectAndWatch_data() { addTransportRows(); }
     void connectAndWatch();
     void connectTimings_data();
     void connectTimings();
     void hangUpTurnsLampRedAndNewDecoderIsFound();
+    void everySettingSurvivesARoundTrip_data() { addTransportRows(); }
     void everySettingSurvivesARoundTrip();
 };
 
 void TestE2eMainWindow::connectAndWatch()
 {
-    EmulatorProcess emulator;
-    QVERIFY2(emulator.start({"--rate", "19200"}), qPrintable(emulator.errorString()));
-    TWindow window(emulator.path());
+    QFETCH(bool, remote);
+    TStation station;
+    QVERIFY2(station.start({"--rate", "19200"}, remote), qPrintable(station.error));
+    EmulatorProcess& emulator = station.emulator;
+    TWindow window(station.port);
     QVERIFY(window.choosePort());
     const bool filled =
         QTest::qWaitFor([&] { return window.logHas("Upper limit for 6M received"); }, ConnectTimeoutMs);
@@ -130,17 +169,20 @@ void TestE2eMainWindow::connectAndWatch()
 void TestE2eMainWindow::connectTimings_data()
 {
     QTest::addColumn<QString>("rate");
-    QTest::newRow("57600, the first rate tried") << QString("57600");
-    QTest::newRow("19200, the third rate tried") << QString("19200");
+    QTest::addColumn<bool>("remote");
+    QTest::newRow("57600, the first rate tried") << QString("57600") << false;
+    QTest::newRow("19200, the third rate tried") << QString("19200") << false;
+    QTest::newRow("19200, RFC 2217 through ser2net") << QString("19200") << true;
 }
 
 void TestE2eMainWindow::connectTimings()
 {
     QFETCH(QString, rate);
+    QFETCH(bool, remote);
     const QString connectedLine = "Connected at " + rate + " baud";
-    EmulatorProcess emulator;
-    QVERIFY2(emulator.start({"--rate", rate, "--quiet-live"}), qPrintable(emulator.errorString()));
-    TWindow window(emulator.path());
+    TStation station;
+    QVERIFY2(station.start({"--rate", rate, "--quiet-live"}, remote), qPrintable(station.error));
+    TWindow window(station.port);
     QVERIFY(QTest::qWaitFor([&] { return window.ports->count() >= 2; }, 5000));
 
     // The log is written from inside the connection sequence: note when each line appears.
@@ -164,8 +206,9 @@ void TestE2eMainWindow::connectTimings()
     const qint64 filled = std::max({appeared.value("Upper limit for 6M received"),
                                     appeared.value("Antenna configuration received"),
                                     appeared.value("Radio configuration received")});
-    qInfo("click to \"%s\": %lld ms; first answer to all pages filled: %lld ms", qPrintable(connectedLine),
-          connected, filled - connected);
+    qInfo("%s: click to \"%s\": %lld ms; first answer to all pages filled: %lld ms",
+          remote ? "RFC 2217 through ser2net" : "pseudo-terminal", qPrintable(connectedLine), connected,
+          filled - connected);
 }
 
 void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()
@@ -195,9 +238,10 @@ void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()
 
 void TestE2eMainWindow::everySettingSurvivesARoundTrip()
 {
-    EmulatorProcess emulator;
-    QVERIFY2(emulator.start({"--rate", "57600", "--quiet-live"}), qPrintable(emulator.errorString()));
-    TWindow window(emulator.path());
+    QFETCH(bool, remote);
+    TStation station;
+    QVERIFY2(station.start({"--rate", "57600", "--quiet-live"}, remote), qPrintable(station.error));
+    TWindow window(station.port);
     QVERIFY(window.choosePort());
     QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Upper limit for 6M received") &&
                                  window.logHas("Antenna configuration received"),

@@ -19,6 +19,8 @@ const char* kindName(TDialogKind kind)
         return "AskLimit";
     case TDialogKind::LimitText:
         return "LimitText";
+    case TDialogKind::NetworkPort:
+        return "AskNetworkPort";
     }
     return "?";
 }
@@ -52,6 +54,11 @@ void TScriptedDialogs::AnswerYesNo(bool yes)
 void TScriptedDialogs::AnswerLimit(bool ok, const QString& text)
 {
     LimitAnswers.push_back({ok, text});
+}
+
+void TScriptedDialogs::AnswerNetworkPort(bool ok, const QString& text)
+{
+    NetworkPortAnswers.push_back({ok, text});
 }
 
 void TScriptedDialogs::SetWhileShowing(std::function<void(const TDialogCall&)> action)
@@ -119,4 +126,17 @@ QString TScriptedDialogs::LimitText() const
 {
     CallLog.append({TDialogKind::LimitText, {}, {}});
     return FieldText;
+}
+
+bool TScriptedDialogs::AskNetworkPort(QString& entry)
+{
+    TLimitAnswer answer{false, entry};
+    if (!NetworkPortAnswers.empty()) {
+        answer = NetworkPortAnswers.front();
+        NetworkPortAnswers.pop_front();
+    }
+    record({TDialogKind::NetworkPort, entry, {}});
+    if (answer.Ok)
+        entry = answer.Text;
+    return answer.Ok;
 }

@@ -16,13 +16,15 @@ enum class TDialogKind
     Notice,
     YesNo,
     Limit,
-    LimitText
+    LimitText,
+    NetworkPort
 };
 
 struct TDialogCall
 {
     TDialogKind Kind;
-    // ShowError and ShowNotice: the text; AskYesNo: the first line; AskLimit: the band name.
+    // ShowError and ShowNotice: the text; AskYesNo: the first line; AskLimit: the band name;
+    // AskNetworkPort: the entry it opened with.
     QString First;
     // AskYesNo: the second line; AskLimit: the current text. Empty otherwise.
     QString Second;
@@ -41,6 +43,8 @@ public:
     void AnswerYesNo(bool yes);
     // Answers for the next AskLimit calls, in order: OK or Cancel, and what LimitText then returns.
     void AnswerLimit(bool ok, const QString& text);
+    // Answers for the next AskNetworkPort calls, in order: OK or Cancel, and the entry.
+    void AnswerNetworkPort(bool ok, const QString& text);
 
     // Runs during every ShowError, ShowNotice, AskYesNo and AskLimit, after the call is recorded and
     // before it returns, as events arriving while a modal dialog is up would. A dialog call made
@@ -52,13 +56,17 @@ public:
     QList<TDialogCall> Shown() const;
     void ClearCalls() { CallLog.clear(); }
     // Scripted answers not used yet; a test can check that all were asked for.
-    int PendingAnswers() const { return int(YesNoAnswers.size() + LimitAnswers.size()); }
+    int PendingAnswers() const
+    {
+        return int(YesNoAnswers.size() + LimitAnswers.size() + NetworkPortAnswers.size());
+    }
 
     void ShowError(const QString& text) override;
     void ShowNotice(const QString& text) override;
     bool AskYesNo(const QString& firstLine, const QString& secondLine) override;
     bool AskLimit(const QString& bandName, const QString& currentText) override;
     QString LimitText() const override;
+    bool AskNetworkPort(QString& entry) override;
 
 private:
     struct TLimitAnswer
@@ -72,6 +80,7 @@ private:
     mutable QList<TDialogCall> CallLog;
     std::deque<bool> YesNoAnswers;
     std::deque<TLimitAnswer> LimitAnswers;
+    std::deque<TLimitAnswer> NetworkPortAnswers;
     QString FieldText;
     std::function<void(const TDialogCall&)> WhileShowing;
     bool InWhileShowing = false;
