@@ -51,7 +51,7 @@ void TfmMain::AddNetworkPortClick()
     QString entry;
     while (Dialogs->AskNetworkPort(entry)) {
         QString error;
-        const std::optional<TNetworkPortName> name = ParseNetworkPortName(entry, &error);
+        const std::optional<TNetworkPortName> name = ParseNetworkPortName(entry.trimmed(), &error);
         if (name) {
             Comm->AddPort(name->toString());
             return;

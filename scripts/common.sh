@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serial
 DISPLAY_PACKAGES=(xvfb xauth)
 # clang 14 is Debian 12's; its runtime package holds libFuzzer.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The end-to-end tests reach the decoder emulator through ser2net as well (RFC 2217 on loopback).
+TEST_PACKAGES=(ser2net)
 
 # Installs the Debian packages given that are missing (apt-get as root), or says how to.
 ensure_packages() {

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,7 @@ private slots:
     void connectTimings_data();
     void connectTimings();
     void hangUpTurnsLampRedAndNewDecoderIsFound();
+    void remoteServerStopsAndComesBack();
     void everySettingSurvivesARoundTrip_data() { addTransportRows(); }
     void everySettingSurvivesARoundTrip();
 };
@@ -233,6 +235,34 @@ void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()
     const int before = window.form.logLines().size();
     window.form.CommListBoxClick();
     QVERIFY(window.waitForLog("Connected at 9600 baud", before, ConnectTimeoutMs));
+    QCOMPARE(window.lamp(), QString("Connected"));
+}
+
+void TestE2eMainWindow::remoteServerStopsAndComesBack()
+{
+    TStation station;
+    QVERIFY2(station.start({"--rate", "19200", "--quiet-live"}, true), qPrintable(station.error));
+    TWindow window(station.port);
+    QVERIFY(window.choosePort());
+    QVERIFY(QTest::qWaitFor([&] { return window.logHas("Connected at 19200 baud"); }, ConnectTimeoutMs));
+    QSignalSpy lost(&window.form.comm().serialPort(), &TSerialPort::deviceLost);
+    QSignalSpy arrived(&window.form.comm().serialPort(), &TSerialPort::dataArrived);
+
+    station.server.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form.comm().isPortOpen(), ConnectTimeoutMs);
+    QCOMPARE(lost.count(), 1);
+    const qsizetype arrivals = arrived.count();
+    QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Disconected"), LinkLossTimeoutMs);
+    // Closed once: the whole wait for the lamp raised nothing more.
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(arrived.count(), arrivals);
+    QVERIFY(window.dialogs.Shown().isEmpty());
+
+    QVERIFY2(station.server.start(station.emulator.path(), station.server.port()),
+             qPrintable(station.server.errorString()));
+    const int before = window.form.logLines().size();
+    window.form.CommListBoxClick();
+    QVERIFY(window.waitForLog("Connected at 19200 baud", before, ConnectTimeoutMs));
     QCOMPARE(window.lamp(), QString("Connected"));
 }
 

@@ -62,3 +62,11 @@ void FakeSerialPort::arrive(const QByteArray& bytes)
     feed(bytes);
     emit dataArrived();
 }
+
+void FakeSerialPort::failOpen(const QString& reason)
+{
+    m_open = false;
+    m_incoming.clear();
+    error = reason;
+    emit openFailed();
+}

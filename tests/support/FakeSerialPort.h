@@ -20,18 +20,24 @@ public:
     qint64 write(const QByteArray& data) override;
     qint64 bytesAvailable() const override { return m_incoming.size() - m_readPos; }
     QByteArray read(qint64 maxSize) override;
-    QString errorString() const override { return {}; }
+    QString errorString() const override { return error; }
+    bool setsRate() const override { return !rateFixed; }
 
     // Bytes the device sends; they wait until read. Closing the port discards them, as a real port does.
     void feed(const QByteArray& bytes);
     // Feeds and raises the data-arrived notification.
     void arrive(const QByteArray& bytes);
+    // An open still completing fails, as a network port's connection can: closed, with the reason.
+    void failOpen(const QString& reason);
 
     // Answers of the next open() and close().
     bool openSucceeds = true;
     bool closeSucceeds = true;
     // A failed open() leaves the port open, as a device that opened but refused its line settings.
     bool failedOpenStaysOpen = false;
+    // What errorString() says; true rateFixed makes it a port whose rate is set at the far end.
+    QString error;
+    bool rateFixed = false;
     // Largest number of bytes one read hands out, as a driver that returns data in pieces; 0 = no limit.
     qint64 readLimit = 0;
 
