@@ -144,6 +144,8 @@ private slots:
     void textsShownAsGiven();
     void longTextStaysInsideTheLabel_data();
     void longTextStaysInsideTheLabel();
+    void networkPortEntry_data();
+    void networkPortEntry();
     void limitFieldTakesDigitsOnly_data();
     void limitFieldTakesDigitsOnly();
     void limitFieldLooksAndReads();
@@ -211,7 +213,33 @@ void TDialogsTest::createdHiddenOnTheMainWindowInOrder()
             QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
         }
     }
-    QCOMPARE(names, QStringList({"TfmError", "TfmNotifier", "TfmConfirm", "TfmGetFreq"}));
+    QCOMPARE(names, QStringList({"TfmError", "TfmNotifier", "TfmConfirm", "TfmGetFreq", "TfmNetPort"}));
+}
+
+void TDialogsTest::networkPortEntry_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Enter in the field") << Qt::Key_Return << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+}
+
+void TDialogsTest::networkPortEntry()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, confirmed);
+    // It opens with the entry given, selected, so typing replaces it; the text comes back trimmed.
+    whenShown([&](QDialog& shown) {
+        auto* field = shown.findChild<QLineEdit*>("edAddress");
+        QVERIFY(field);
+        QCOMPARE(shown.focusWidget(), field);
+        QCOMPARE(field->selectedText(), QString("station:7001"));
+        QTest::keyClicks(field, "  rfc2217://[::1]:7001 ");
+        press(shown, key);
+    });
+    QString entry = "station:7001";
+    QCOMPARE(Dialogs->AskNetworkPort(entry), confirmed);
+    QCOMPARE(entry, confirmed ? QString("rfc2217://[::1]:7001") : QString("station:7001"));
 }
 
 void TDialogsTest::windowFrame_data()

@@ -118,7 +118,7 @@ void TestMainWindowNetwork::addedPortIsListedAfterTheSystemsPorts()
 
     // It stays after the system's ports as they come and go; added again, it is not listed twice;
     // a cancelled entry adds nothing.
-    rig.lister->ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+    rig.lister->names = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
     rig.ticks(TComm::ScanPeriodTicks + 1);
     rig.dialogs.AnswerNetworkPort(true, "tcp://[::1]:7001");
     rig.form->AddNetworkPortClick();
