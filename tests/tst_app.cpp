@@ -33,6 +33,8 @@ class tst_app : public QObject
     Q_OBJECT
 
 private slots:
+    void networkPortsOnTheCommandLine_data();
+    void networkPortsOnTheCommandLine();
     void textOptionsNeedNoDisplay_data();
     void textOptionsNeedNoDisplay();
     void asksForTextOnly_data();
@@ -40,6 +42,32 @@ private slots:
     void demoProgramLookup_data();
     void demoProgramLookup();
 };
+
+void tst_app::networkPortsOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("device paths and network ports, written in their usual form")
+        << QStringList{"/dev/ttyS0", "RFC2217://[::1]:7001", "tcp://station:4001"}
+        << QStringList{"/dev/ttyS0", "rfc2217://[::1]:7001", "tcp://station:4001"};
+    QTest::newRow("a malformed network port ends the start")
+        << QStringList{"/dev/ttyS0", "rfc2217://station"} << QStringList{};
+}
+
+void tst_app::networkPortsOnTheCommandLine()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QStringList, listed);
+    QStringList arguments{"tolvane-setup"};
+    for (const QString& port : ports)
+        arguments << "--port" << port;
+    TStartOptions options;
+    QCOMPARE(options.parse(arguments), !listed.isEmpty());
+    if (listed.isEmpty())
+        QCOMPARE(options.exitCode(), 2);
+    else
+        QCOMPARE(options.extraPorts(), listed);
+}
 
 void tst_app::textOptionsNeedNoDisplay_data()
 {
@@ -52,7 +80,7 @@ void tst_app::textOptionsNeedNoDisplay_data()
                              << "";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--demo"
                           << "";
-    QTest::newRow("short help") << QStringList{"-h"} << 0 << "--port <PATH>"
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "--port <PORT>"
                                 << "";
     QTest::newRow("after Qt's own option")
         << QStringList{"-reverse", "--version"} << 0 << "tolvane-setup " TOLVANE_VERSION "\n"
