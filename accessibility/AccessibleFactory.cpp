@@ -2,6 +2,7 @@
 
 #include "accessibility/AccessibleLineEdit.h"
 #include "accessibility/AccessibleSpinBox.h"
+#include "accessibility/Announcer.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ QAccessibleInterface* createInterface(const QString& /*className*/, QObject* obj
         return new TAccessibleLineEdit(edit);
     if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(object))
         return new TAccessibleSpinBox(spinBox);
+    if (auto* announcer = qobject_cast<TAnnouncer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

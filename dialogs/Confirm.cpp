@@ -32,7 +32,6 @@ bool TfmConfirm::AskYesNo(const QString& firstLine, const QString& secondLine)
         return false;
     SetMessageText(*ui->Label1, firstLine);
     SetMessageText(*ui->Label2, secondLine);
-    setAccessibleDescription(secondLine.isEmpty() ? firstLine : firstLine + u'\n' + secondLine);
     // Forget the button used last time (perhaps Yes): every question starts on No, so that a
     // reflexive Enter or Space answers No.
     if (QWidget* remembered = focusWidget())

@@ -41,7 +41,6 @@ bool TfmGetFreq::AskLimit(const QString& bandName, const QString& currentText)
         return false;
     const QString prompt = QString::fromLatin1(PromptPrefix) + bandName;
     ui->Label2->setText(prompt);
-    setAccessibleDescription(prompt);
     ui->edFreq->setText(currentText);
     ui->edFreq->selectAll();
     ui->edFreq->setFocus(Qt::OtherFocusReason);

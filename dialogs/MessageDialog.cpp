@@ -25,7 +25,6 @@ void TMessageDialog::showMessage(const QString& text)
     if (isVisible())
         return;
     SetMessageText(*Message, text);
-    setAccessibleDescription(text);
     Ok->setFocus();
     exec();
 }

@@ -1,5 +1,6 @@
 #include "main_window/MainForm.h"
 
+#include "accessibility/Announcer.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "ui_MainForm.h"
@@ -24,6 +25,16 @@ using namespace Catalogue;
 namespace {
 constexpr int StatusPanelWidth = 120;
 constexpr int LogLinesPerBlock = 16;
+
+// What each status panel shows, for screen readers, which read a panel by its name: "Band: 80M".
+// The firmware panel's text says what it is once it has one.
+struct TPanelName
+{
+    const char* caption;
+    bool textNamesItself;
+};
+constexpr std::array<TPanelName, 3> PanelNames = {
+    {{"Band", false}, {"Frequency", false}, {"Firmware version", true}}};
 } // namespace
 
 TfmMain::TfmMain(std::unique_ptr<TComm> comm, QWidget* parent)
@@ -68,6 +79,7 @@ void TfmMain::FormCreate()
 
     ui->MsgMemo->clear();
     ui->ConfigPages->setCurrentIndex(0);
+    Announcer = new TAnnouncer(this);
     setupStatusBar();
     setupAccessibility();
     setupButtonGlyphs();
@@ -95,9 +107,23 @@ void TfmMain::setupStatusBar()
         ui->StatusBar->addWidget(panel, last ? 1 : 0);
         StatusPanels[i] = panel;
     }
-    StatusPanels[0]->setAccessibleName(QStringLiteral("Band"));
-    StatusPanels[1]->setAccessibleName(QStringLiteral("Frequency"));
-    StatusPanels[2]->setAccessibleName(QStringLiteral("Firmware version"));
+    for (int i = 0; i < int(StatusPanels.size()); ++i)
+        setStatusPanel(i, QString());
+}
+
+void TfmMain::setStatusPanel(int index, const QString& text)
+{
+    // Band data arrives every second: only a change of value is passed on, so a screen reader finds
+    // the current values in the status bar without hearing of every repeat.
+    QLabel* panel = StatusPanels.at(index);
+    const TPanelName& naming = PanelNames.at(index);
+    const QString caption = QString::fromLatin1(naming.caption);
+    QString name = caption;
+    if (!text.isEmpty())
+        name = naming.textNamesItself ? text : caption + QStringLiteral(": ") + text;
+    if (panel->accessibleName() != name)
+        panel->setAccessibleName(name);
+    panel->setText(text);
 }
 
 void TfmMain::setupAccessibility()
@@ -105,6 +131,11 @@ void TfmMain::setupAccessibility()
     // A rate search or a decoder reply changes these texts; screen readers read them by name.
     ui->ledComm->setAccessibleName(ui->ledComm->text());
     ui->lblComm->setAccessibleName(ui->lblComm->text());
+    // Its tooltip holds the same text as its name; without a description of its own a screen reader
+    // would read the tooltip as the description and say the port twice.
+    ui->lblComm->setAccessibleDescription(QStringLiteral("Serial port in use"));
+    // Tab leaves the message log as it leaves every other control, instead of being typed into it.
+    ui->MsgMemo->setTabChangesFocus(true);
     const auto targets = TargetGroup->buttons();
     for (QAbstractButton* button : targets)
         button->setAccessibleDescription(QStringLiteral("Target"));
@@ -276,6 +307,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfmMain::LogMessage(const QString& text)
 {
+    Announcer->Announce(text);
     // The log keeps every line, and a block of the text document costs some 600 bytes: lines share
     // blocks, a few to one, joined by line separators, which read back as line breaks. More lines to a
     // block would make every append lay out a longer block.

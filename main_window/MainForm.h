@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
+class TAnnouncer;
 class TDialogs;
 
 namespace Ui {
@@ -82,6 +83,8 @@ public:
     int deviceAddress() const { return DeviceAddress; }
     int baudIndex() const { return BaudIndex; }
     QString statusPanel(int index) const;
+    // What screen readers were last told without a focus change (connection results, log lines).
+    const TAnnouncer& announcer() const { return *Announcer; }
     QStringList logLines() const;
 
 protected:
@@ -92,6 +95,7 @@ private:
     void FormCreate();
     void connectControls();
     void setupStatusBar();
+    void setStatusPanel(int index, const QString& text);
     void setupAccessibility();
     void setupButtonGlyphs();
     void turnPage(int step);
@@ -128,6 +132,7 @@ private:
     QButtonGroup* TargetGroup = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
     QMenu* PortListMenu = nullptr;
+    TAnnouncer* Announcer = nullptr;
 
     TLinkState LinkState = lsDisconnected;
     int LinkTimeout = 0;

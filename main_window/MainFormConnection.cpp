@@ -1,5 +1,6 @@
 // Connection manager of the main window: port choice, rate search, keep-alive and link loss.
 
+#include "accessibility/Announcer.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
@@ -25,6 +26,7 @@ const TLampLook LampLooks[] = {
 
 void TfmMain::SetLinkState(TLinkState state)
 {
+    const TLinkState previous = LinkState;
     LinkState = state;
     QString caption;
     switch (state) {
@@ -52,6 +54,9 @@ void TfmMain::SetLinkState(TLinkState state)
         ui->ledComm->setText(caption);
         ui->ledComm->setAccessibleName(caption);
     }
+    // A lost link or a search without answer is spoken; the success is spoken by its log line.
+    if (state == lsDisconnected && previous != lsDisconnected)
+        Announcer->Announce(caption);
 }
 
 void TfmMain::CommListBoxClick()
@@ -59,7 +64,7 @@ void TfmMain::CommListBoxClick()
     ++m_connectionSerial;
     SetLinkState(lsDisconnected);
     showPortState(QString::fromLatin1(Texts::PortDisabled));
-    StatusPanels[0]->clear();
+    setStatusPanel(0, QString());
     if (!Comm->ClosePort()) {
         Dialogs->ShowError(QString::fromLatin1(Texts::ErrorClosing));
         return;
@@ -123,6 +128,7 @@ void TfmMain::describePorts(const QList<TPortInfo>& ports)
 
 void TfmMain::Timer1Timer()
 {
+    Announcer->Tick();
     if (Comm->PortListChanged())
         refreshPortList();
     if (DelayTicks > 0)

@@ -1,8 +1,8 @@
 // Reply dispatcher of the main window: route filter, live status, confirmations and notices.
 
+#include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
-#include "decoder/MessageCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QLabel>
@@ -87,16 +87,16 @@ void TfmMain::ShowBandData(const TNetPacket& packet)
     if (payload.size() < BAND_DATA_MIN_SIZE)
         return;
     const int band = byteAt(payload, BAND_DATA_BAND);
-    StatusPanels[0]->setText(isValidBand(band) ? QString::fromLatin1(BandNames[band - 1])
-                                               : QString::fromLatin1(Texts::NoBandData));
+    setStatusPanel(0, isValidBand(band) ? QString::fromLatin1(BandNames[band - 1])
+                                        : QString::fromLatin1(Texts::NoBandData));
     const int kHz = byteAt(payload, BAND_DATA_FREQ_HIGH) * 256 + byteAt(payload, BAND_DATA_FREQ_LOW);
-    StatusPanels[1]->setText(kHz > 0 ? QString::number(kHz) + QString::fromLatin1(Texts::KHzSuffix)
-                                     : QString::fromLatin1(Texts::NoFrequency));
+    setStatusPanel(1, kHz > 0 ? QString::number(kHz) + QString::fromLatin1(Texts::KHzSuffix)
+                              : QString::fromLatin1(Texts::NoFrequency));
 }
 
 void TfmMain::ShowFirmware(const TNetPacket& packet)
 {
-    StatusPanels[2]->setText(QString::fromLatin1(Texts::FirmwarePrefix) + printableText(packet.Payload));
+    setStatusPanel(2, QString::fromLatin1(Texts::FirmwarePrefix) + printableText(packet.Payload));
 }
 
 void TfmMain::ShowCivFound(const TNetPacket& packet)

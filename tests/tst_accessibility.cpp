@@ -3,11 +3,13 @@
 // that cover the whole text, and edits through the interface that respect the field's rules.
 
 #include "accessibility/AccessibleFactory.h"
+#include "accessibility/Announcer.h"
 #include "accessibility/TextSegments.h"
 #include "support/MainWindowRig.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -102,6 +104,12 @@ private slots:
     void editsFollowTheFieldsRules_data();
     void editsFollowTheFieldsRules();
     void everyMainWindowFieldAnswersAtItsEnd();
+    void statusPanelsNameTheirValues_data();
+    void statusPanelsNameTheirValues();
+    void repeatedBandDataIsQuiet();
+    void connectionResultIsSpokenOnce();
+    void burstOfLinesIsSpokenTogether();
+    void lostLinkIsSpokenOnce();
 };
 
 void TestAccessibility::segments_data()
@@ -298,6 +306,118 @@ void TestAccessibility::everyMainWindowFieldAnswersAtItsEnd()
         QCOMPARE(word, iface->text(start, end));
         QVERIFY2(length == 0 || !word.isEmpty(), qPrintable(field->objectName()));
     }
+}
+
+namespace {
+
+QStringList panelNames(const TMainWindowRig& rig)
+{
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+        names << rig.child<QLabel>(QStringLiteral("StatusBarPanel%1").arg(i))->accessibleName();
+    return names;
+}
+
+const QByteArray BandData20M = "[T13R0151H00M000700000D68]";
+
+} // namespace
+
+void TestAccessibility::statusPanelsNameTheirValues_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("nothing received")
+        << QByteArrayList() << QStringList{"Band", "Frequency", "Firmware version"};
+    QTest::newRow("band data") << QByteArrayList{BandData20M}
+                               << QStringList{"Band: 20M", "Frequency: 3432 KHz", "Firmware version"};
+    QTest::newRow("no band data") << QByteArrayList{"[T13R0151H00M000000000000]"}
+                                  << QStringList{"Band: No band data", "Frequency: No Frequency",
+                                                 "Firmware version"};
+    QTest::newRow("firmware") << QByteArrayList{"[TCBR0151H00M312E3037]"}
+                              << QStringList{"Band", "Frequency", "Tolvane Firmware Version:  1.07"};
+}
+
+// A screen reader reads the status bar by its panels' names: each carries its value.
+void TestAccessibility::statusPanelsNameTheirValues()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, names);
+    TMainWindowRig rig;
+    rig.connect();
+    for (const QByteArray& line : lines)
+        rig.receive(line);
+    QCOMPARE(panelNames(rig), names);
+}
+
+// Band data every second is shown, not spoken.
+void TestAccessibility::repeatedBandDataIsQuiet()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks);
+    const int spoken = rig.form->announcer().spokenCount();
+    for (int second = 0; second < 5; ++second) {
+        rig.receive(BandData20M);
+        rig.ticks(20);
+    }
+    QCOMPARE(panelNames(rig).first(), QString("Band: 20M"));
+    QCOMPARE(rig.form->announcer().spokenCount(), spoken);
+}
+
+void TestAccessibility::connectionResultIsSpokenOnce()
+{
+    TMainWindowRig rig;
+    rig.tick();
+    rig.choosePort(1);
+    rig.ticks(40);
+    QCOMPARE(rig.form->announcer().spokenCount(), 0); // the rate search is not spoken
+    rig.receive("[T87R0151H00M03]");
+    rig.ticks(TAnnouncer::MaxWaitTicks);
+    const TAnnouncer& announcer = rig.form->announcer();
+    QCOMPARE(announcer.message(), QString("Connected at 19200 baud"));
+    QCOMPARE(announcer.spokenCount(), 1);
+    QVERIFY(announcer.isVisible() || !rig.form->isVisible());
+    rig.ticks(100);
+    QCOMPARE(announcer.spokenCount(), 1);
+}
+
+// Lines that follow each other closely are spoken as one message, in order, none lost; a steady
+// stream of lines is still spoken within the longest wait.
+void TestAccessibility::burstOfLinesIsSpokenTogether()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks);
+    const int spoken = rig.form->announcer().spokenCount();
+    rig.receive("[TA9R0151H00]");
+    rig.ticks(TAnnouncer::QuietTicks - 1);
+    rig.receive("[TABR0151H00]");
+    rig.ticks(TAnnouncer::QuietTicks - 1);
+    rig.receive("[TA3R0151H00]");
+    QCOMPARE(rig.form->announcer().spokenCount(), spoken);
+    rig.ticks(TAnnouncer::QuietTicks);
+    QCOMPARE(rig.form->announcer().spokenCount(), spoken + 1);
+    QCOMPARE(rig.form->announcer().message(),
+             QString("Radio configuration updated. Band limit updated. Antenna assignments updated"));
+
+    // A line every few ticks still gets spoken within the longest wait.
+    for (int i = 0; i < TAnnouncer::MaxWaitTicks; i += 4) {
+        rig.receive("[TABR0151H00]");
+        rig.ticks(4);
+    }
+    QCOMPARE(rig.form->announcer().spokenCount(), spoken + 2);
+}
+
+void TestAccessibility::lostLinkIsSpokenOnce()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks);
+    const int spoken = rig.form->announcer().spokenCount();
+    rig.ticks(400);
+    QCOMPARE(rig.lamp(), QString("Disconected"));
+    QCOMPARE(rig.form->announcer().spokenCount(), spoken + 1);
+    QCOMPARE(rig.form->announcer().message(), QString("Disconected"));
 }
 
 QTEST_MAIN(TestAccessibility)

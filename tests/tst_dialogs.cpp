@@ -573,44 +573,37 @@ void TDialogsTest::textsShownAsGiven_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QStringList>("labels"); // name=text for every label of the dialog
     QTest::addColumn<QString>("fieldText");
-    QTest::addColumn<QString>("description");
 
     QTest::newRow("error") << Which::Error << "Error opening COM3" << QString()
-                           << QStringList{"Label1=Error opening COM3"} << QString() << "Error opening COM3";
+                           << QStringList{"Label1=Error opening COM3"} << QString();
     QTest::newRow("notice") << Which::Notice << "Turn VFO knob to acquire Icom CI-V address" << QString()
-                            << QStringList{"Msg=Turn VFO knob to acquire Icom CI-V address"} << QString()
-                            << "Turn VFO knob to acquire Icom CI-V address";
+                            << QStringList{"Msg=Turn VFO knob to acquire Icom CI-V address"} << QString();
     QTest::newRow("confirm, empty second line")
         << Which::Confirm << "Reset Band Limits to factory defaults?" << QString()
-        << QStringList{"Label1=Reset Band Limits to factory defaults?", "Label2="} << QString()
-        << "Reset Band Limits to factory defaults?";
-    QTest::newRow("confirm, two lines")
-        << Which::Confirm << "One"
-        << "Two" << QStringList{"Label1=One", "Label2=Two"} << QString() << "One\nTwo";
+        << QStringList{"Label1=Reset Band Limits to factory defaults?", "Label2="} << QString();
+    QTest::newRow("confirm, two lines") << Which::Confirm << "One"
+                                        << "Two" << QStringList{"Label1=One", "Label2=Two"} << QString();
     QTest::newRow("limit") << Which::Limit << "20M"
                            << "14350"
                            << QStringList{"Label2=Enter top limit for 20M", "Label1=Frequency (KHz)"}
-                           << "14350"
-                           << "Enter top limit for 20M";
+                           << "14350";
 
     QTest::newRow("error, port name") << Which::Error << "Error opening usb_FTDI_A5:0\\x" << QString()
-                                      << QStringList{"Label1=Error opening usb_FTDI_A5:0\\x"} << QString()
-                                      << "Error opening usb_FTDI_A5:0\\x";
+                                      << QStringList{"Label1=Error opening usb_FTDI_A5:0\\x"} << QString();
 
     // Markup from anywhere is shown as the characters it is made of.
     QTest::newRow("error, markup") << Which::Error << "<b>x</b>" << QString()
-                                   << QStringList{"Label1=<b>x</b>"} << QString() << "<b>x</b>";
+                                   << QStringList{"Label1=<b>x</b>"} << QString();
     QTest::newRow("notice, markup and entity")
         << Which::Notice << "Icom CI-V address set to <i>5E</i> &amp; <a href=\"x\">y</a>" << QString()
-        << QStringList{"Msg=Icom CI-V address set to <i>5E</i> &amp; <a href=\"x\">y</a>"} << QString()
-        << "Icom CI-V address set to <i>5E</i> &amp; <a href=\"x\">y</a>";
+        << QStringList{"Msg=Icom CI-V address set to <i>5E</i> &amp; <a href=\"x\">y</a>"} << QString();
     QTest::newRow("confirm, markup") << Which::Confirm << "<b>x</b>"
                                      << "<br><hr>" << QStringList{"Label1=<b>x</b>", "Label2=<br><hr>"}
-                                     << QString() << "<b>x</b>\n<br><hr>";
+                                     << QString();
     QTest::newRow("limit, markup") << Which::Limit << "<b>20M</b>" << QString()
                                    << QStringList{"Label2=Enter top limit for <b>20M</b>",
                                                   "Label1=Frequency (KHz)"}
-                                   << QString() << "Enter top limit for <b>20M</b>";
+                                   << QString();
 }
 
 void TDialogsTest::textsShownAsGiven()
@@ -620,7 +613,6 @@ void TDialogsTest::textsShownAsGiven()
     QFETCH(QString, second);
     QFETCH(QStringList, labels);
     QFETCH(QString, fieldText);
-    QFETCH(QString, description);
     whenShown([&](QDialog& shown) {
         const QList<QLabel*> all = shown.findChildren<QLabel*>();
         QCOMPARE(all.size(), labels.size());
@@ -631,7 +623,9 @@ void TDialogsTest::textsShownAsGiven()
             QCOMPARE(visibleText(*label), expected.section(u'=', 1));
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
-        QCOMPARE(shown.accessibleDescription(), description);
+        // A screen reader reads the labels with the dialog; a description repeating them would be
+        // read a second time.
+        QVERIFY(shown.accessibleDescription().isEmpty());
         if (auto* field = control<QLineEdit>(shown, "edFreq")) {
             QCOMPARE(field->text(), fieldText);
             QCOMPARE(field->selectedText(), fieldText);

@@ -1,0 +1,40 @@
+#include "accessibility/Announcer.h"
+
+TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void TAnnouncer::Announce(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Pending.append(text);
+    TicksSinceLast = 0;
+}
+
+void TAnnouncer::Tick()
+{
+    if (Pending.isEmpty())
+        return;
+    ++TicksSinceLast;
+    ++TicksWaited;
+    if (TicksSinceLast >= QuietTicks || TicksWaited >= MaxWaitTicks)
+        speak();
+}
+
+void TAnnouncer::speak()
+{
+    // Hidden first, so that showing it again is an appearance even when the text repeats.
+    hide();
+    setAccessibleName(Pending.join(QStringLiteral(". ")));
+    Pending.clear();
+    TicksSinceLast = 0;
+    TicksWaited = 0;
+    ++SpokenCount;
+    show();
+}

@@ -1,0 +1,384 @@
+#!/usr/bin/python3
+"""A keyboard-only session of the tool under the Orca screen reader.
+
+What the user hears is read from Orca's own debug log (its "SPEECH OUTPUT" lines); what the tool
+offers is read through AT-SPI (pyatspi). Keys are typed with xdotool about 0.6 s apart, as a person
+would. The session connects to the demo decoder, hears the connection result, reads the status bar,
+sets the radio type to Icom with CI-V address 94 and saves, changes a band limit, and uses
+Ctrl+Left and Ctrl+Right in every kind of single-line field on the way.
+
+Run by run-orca-test inside its own X server and D-Bus session:
+    orca_session.py TOOL OUTPUT_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+APP, OUT = sys.argv[1], sys.argv[2]
+DEBUG_LOG = os.path.join(OUT, "orca-debug.log")
+KEY_GAP = 0.6
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$")
+LOCATION = re.compile(r" - LOCATION: \[(.*)\]\s*$")
+TARGET_NAMES = ["PC App", "Switch", "Brevin", "Corla", "Feno-4", "Hask-9", "Jurm-3"]
+
+# Orca writes its debug log through an 8 KB buffer, so the log lags behind what was said; the session
+# follows the log while Orca runs, so Orca is started with that one file line-buffered.
+ORCA_LINE_BUFFERED = ["/usr/bin/python3", "-c", """
+import builtins, runpy, sys
+debug_log = sys.argv[sys.argv.index("--debug-file") + 1]
+plain_open = builtins.open
+def open_log_line_buffered(file, mode="r", *args, **kwargs):
+    if file == debug_log and "w" in mode:
+        return plain_open(file, mode, 1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = open_log_line_buffered
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""]
+
+results = []
+processes = []
+
+
+def check(name, ok, detail=""):
+    results.append(ok)
+    print(("PASS: " if ok else "FAIL: ") + name + ("" if ok or not detail else " -- " + detail), flush=True)
+    return ok
+
+
+def start(command, log_name):
+    log = open(os.path.join(OUT, log_name), "w")
+    process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
+    processes.append(process)
+    return process
+
+
+class Speech:
+    """What Orca said, from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def all(self):
+        try:
+            with open(self.path, errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in map(SPEECH.search, lines) if m]
+
+    def new(self):
+        """Utterances since the last call of new() or skip()."""
+        spoken = self.all()
+        fresh = spoken[self.mark:]
+        self.mark = len(spoken)
+        return fresh
+
+    def location(self):
+        """Where Orca last saw the focus: "role | name"."""
+        try:
+            with open(self.path, errors="replace") as log:
+                found = [m.group(1) for m in map(LOCATION.search, log.read().splitlines()) if m]
+        except FileNotFoundError:
+            return ""
+        return found[-1] if found else ""
+
+    def skip(self):
+        self.mark = len(self.all())
+
+    def wait_for(self, pattern, timeout):
+        """Waits until an utterance after the mark matches; returns the utterances heard meanwhile."""
+        heard = []
+        deadline = time.time() + timeout
+        while True:
+            heard += self.new()
+            if any(re.search(pattern, u) for u in heard) or time.time() > deadline:
+                return heard
+            time.sleep(0.2)
+
+
+speech = Speech(DEBUG_LOG)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False)
+    time.sleep(KEY_GAP)
+
+
+def word_key(direction):
+    """Ctrl+Left or Ctrl+Right with Ctrl held down until the caret has moved, as a person types it:
+    Orca tells word from character navigation by the keys still down when the caret moves."""
+    subprocess.run(["xdotool", "keydown", "Control_L", "key", direction, "sleep", "0.3", "keyup", "Control_L"],
+                   check=False)
+    time.sleep(KEY_GAP)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=False)
+    time.sleep(KEY_GAP)
+
+
+def move_focus_to(pattern, backwards=False, limit=30):
+    """Tabs until Orca announces something that matches, unless the focus is there already; returns
+    what Orca said there."""
+    key("shift")  # Orca notes where the focus is with each key
+    if re.search(pattern, speech.location().split(" | ", 1)[-1]):
+        return speech.new() + [speech.location()]
+    for _ in range(limit):
+        key("shift+Tab" if backwards else "Tab")
+        heard = speech.wait_for(pattern, 1.0)
+        if any(re.search(pattern, u) for u in heard):
+            return heard
+    return []
+
+
+def find_app(timeout):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "tolvane-setup":
+                return app
+        time.sleep(0.5)
+    return None
+
+
+def descendants(root, predicate):
+    found = []
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        try:
+            if predicate(node):
+                found.append(node)
+            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:  # an object that went away while walking
+            continue
+    return found
+
+
+def is_single_line_field(node):
+    if node.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON,
+                              pyatspi.ROLE_PASSWORD_TEXT):
+        return False
+    return not node.getState().contains(pyatspi.STATE_MULTI_LINE)
+
+
+def word_navigation_does_not_hang(fields):
+    """The word query that Ctrl+Left/Right leads to, at the end of each field's text."""
+    slow = []
+    for field in fields:
+        text = field.queryText()
+        count = text.characterCount
+        started = time.time()
+        word, start, end = text.getTextAtOffset(count, pyatspi.TEXT_BOUNDARY_WORD_START)
+        took = time.time() - started
+        whole = text.getText(0, -1)
+        if took > 1.0 or end != count or (count and not word) or whole[start:end] != word:
+            slow.append("%s: %r %d-%d in %.2fs" % (field.name, word, start, end, took))
+    check("word query at the end of each of %d single-line fields answers promptly" % len(fields),
+          not slow and len(fields) >= 28, "; ".join(slow))
+
+
+def limit_fields_read_whole(app):
+    """Each limit field's text, read as Orca reads it, character by character and by attribute runs."""
+    fields = descendants(app, lambda n: n.name.startswith("Upper limit for ") and is_single_line_field(n))
+    wrong = []
+    for field in fields:
+        text = field.queryText()
+        whole = text.getText(0, -1)
+        chars = "".join(text.getTextAtOffset(i, pyatspi.TEXT_BOUNDARY_CHAR)[0] for i in range(len(whole)))
+        covered, offset = "", 0
+        while offset < len(whole):
+            _, start, end = text.getAttributeRun(offset, False)
+            covered += whole[max(start, offset):end]
+            offset = max(end, offset + 1)
+        if not whole.isdigit() or chars != whole or covered != whole:
+            wrong.append("%s: %r chars %r runs %r" % (field.name, whole, chars, covered))
+    check("all 12 limit fields read whole", len(fields) == 12 and not wrong, "; ".join(wrong))
+
+
+def status_bar_values(app):
+    bars = descendants(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    names = [c.name for c in bars[0]] if bars else []
+    ok = len(names) == 3 and re.fullmatch(r"Band: \S+", names[0]) \
+        and re.fullmatch(r"Frequency: \d+ KHz", names[1]) and names[2].startswith("Tolvane Firmware Version:")
+    check("status bar panels carry their values", bool(ok), repr(names))
+
+
+def target_group(app):
+    buttons = descendants(app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
+    names = [b.name for b in buttons]
+    group_ok = len(buttons) == 7 and sorted(names) == sorted(TARGET_NAMES)
+    if group_ok:
+        for button in buttons:
+            members = [t for r in button.getRelationSet() if r.getRelationType() == pyatspi.RELATION_MEMBER_OF
+                       for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+            parent = button.parent
+            if len(members) != 7 and not (parent and parent.name == "Target"):
+                group_ok = False
+    check("the seven targets are radio buttons of one group named Target", group_ok, repr(names))
+
+
+def said(heard, pattern):
+    return any(re.search(pattern, u) for u in heard)
+
+
+def count_said(heard, text):
+    return sum(u.count(text) for u in heard)
+
+
+def session():
+    start(["openbox"], "openbox.log")
+    time.sleep(1)
+    start(ORCA_LINE_BUFFERED + ["--replace", "--debug-file", DEBUG_LOG], "orca.log")
+    heard = speech.wait_for(r"Screen reader on", 30)
+    if not check("Orca started", said(heard, r"Screen reader on")):
+        return
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    tool = subprocess.Popen([APP, "--demo"], env=env, stdout=open(os.path.join(OUT, "tool.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    processes.append(tool)
+    app = find_app(30)
+    heard = speech.wait_for(r"Serial ports", 30)
+    if not check("the tool starts with focus on the port list", app is not None and said(heard, r"Serial ports"),
+                 repr(heard)):
+        return
+
+    # Connect: the demo decoder is the last entry of the port list, once listed.
+    ports = descendants(app, lambda n: n.name == "Serial ports" and n.getRole() == pyatspi.ROLE_LIST)
+    deadline = time.time() + 10
+    while ports and time.time() < deadline:
+        if any(item.name.startswith("/dev/pts/") for item in ports[0]):
+            break
+        time.sleep(0.5)
+    speech.skip()
+    for _ in range(6):
+        key("Down")
+        if said(speech.wait_for(r"/dev/pts/", 0.5), r"/dev/pts/"):
+            break
+    key("Return")
+    heard = speech.wait_for(r"Connected at 19200 baud", 20)
+    heard += speech.wait_for(r"$^", 3)
+    check("the connection result is spoken once", count_said(heard, "Connected at 19200 baud") == 1, repr(heard))
+
+    # Band data arrives every second: it is shown, not spoken.
+    speech.skip()
+    time.sleep(4)
+    quiet = speech.new()
+    check("band data is not spoken while it arrives", not said(quiet, r"KHz|Band"), repr(quiet))
+    status_bar_values(app)
+    key("KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
+    heard = speech.wait_for(r"Frequency: \d+ KHz", 5)
+    check("Orca reads band and frequency from the status bar",
+          said(heard, r"Band: \w+") and said(heard, r"Frequency: \d+ KHz"), repr(heard))
+
+    fields = descendants(app, is_single_line_field)
+    word_navigation_does_not_hang(fields)
+    limit_fields_read_whole(app)
+    target_group(app)
+
+    # Radio page: type Icom; an address of one digit is refused once, then 94 is saved.
+    heard = move_focus_to(r"^Type")
+    check("Tab reaches the radio type", bool(heard), repr(heard))
+    for _ in range(3):
+        key("Up")
+    speech.skip()
+    key("Down")
+    key("Down")
+    heard = speech.wait_for(r"Icom", 3)
+    check("the type list says Icom", said(heard, r"Icom"), repr(heard))
+    word_key("Left")
+    word_key("Right")
+    heard = speech.wait_for(r"Icom", 3)
+    check("Ctrl+Left/Right in the type's text reads the word", said(heard, r"Icom"), repr(heard))
+
+    heard = move_focus_to(r"^CI-V")
+    check("Tab reaches CI-V", bool(heard), repr(heard))
+    type_text("9")
+    heard = move_focus_to(r"^Save")
+    key("space")
+    heard = speech.wait_for(r"must be 2 characters", 5)
+    heard += speech.wait_for(r"$^", 2)
+    check("a refused CI-V address is spoken once",
+          count_said(heard, "Icom CI-V address must be 2 characters (0-9, A-F)") == 1, repr(heard))
+    key("Return")
+    heard = move_focus_to(r"^CI-V", backwards=True)
+    key("ctrl+a")
+    type_text("94")
+    word_key("Left")
+    word_key("Right")
+    heard = speech.wait_for(r"94", 3)
+    check("Ctrl+Left/Right in CI-V reads 94", said(heard, r"\b94\b"), repr(heard))
+
+    heard = move_focus_to(r"^Switch")
+    check("Tab reaches the switch number", bool(heard), repr(heard))
+    word_key("Left")
+    word_key("Right")
+    heard = speech.wait_for(r"^1$", 3)
+    check("Ctrl+Left/Right in the spin box reads its value", said(heard, r"^1$"), repr(heard))
+
+    heard = move_focus_to(r"^Save")
+    key("space")
+    heard = speech.wait_for(r"Radio configuration updated", 10)
+    check("saving the radio page is confirmed aloud", said(heard, r"Radio configuration updated"), repr(heard))
+
+    # Antennas page: a spin box per band.
+    key("ctrl+Tab")
+    heard = move_focus_to(r"Antenna for 160M")
+    word_key("Right")
+    word_key("Left")
+    heard += speech.wait_for(r"$^", 1)
+    check("Ctrl+Left/Right in an antenna box leaves the tool answering",
+          find_app(5) is not None and bool(heard), repr(heard))
+
+    # Band limits page: the 160M limit is read whole, then changed through its entry dialog.
+    key("ctrl+Tab")
+    heard = move_focus_to(r"Upper limit for 160M")
+    check("the 160M limit field is read whole", said(heard, r"\b2000\b"), repr(heard))
+    word_key("Right")
+    word_key("Left")
+    heard = speech.wait_for(r"2000", 3)
+    check("Ctrl+Left/Right in a limit field reads its number", said(heard, r"\b2000\b"), repr(heard))
+    key("Return")
+    heard = speech.wait_for(r"Enter top limit for 160M", 5)
+    heard += speech.wait_for(r"$^", 2)
+    check("the limit prompt is spoken once", count_said(heard, "Enter top limit for 160M") == 1, repr(heard))
+    type_text("1990")
+    word_key("Left")
+    word_key("Right")
+    heard = speech.wait_for(r"1990", 3)
+    check("Ctrl+Left/Right in the entry field reads 1990", said(heard, r"1990"), repr(heard))
+    key("Return")
+    heard = speech.wait_for(r"Band limit updated", 10)
+    check("the new limit is confirmed aloud", said(heard, r"Band limit updated"), repr(heard))
+
+
+def main():
+    started = time.time()
+    try:
+        session()
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in processes:
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    passed = sum(results)
+    failed = len(results) - passed
+    print("Orca session took %.0f s; what Orca said is in %s" % (time.time() - started, DEBUG_LOG))
+    print("%d passed, %d failed" % (passed, failed))
+    return 0 if results and not failed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
