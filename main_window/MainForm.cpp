@@ -134,8 +134,6 @@ void TfmMain::setupAccessibility()
     // Its tooltip holds the same text as its name; without a description of its own a screen reader
     // would read the tooltip as the description and say the port twice.
     ui->lblComm->setAccessibleDescription(QStringLiteral("Serial port in use"));
-    // Tab leaves the message log as it leaves every other control, instead of being typed into it.
-    ui->MsgMemo->setTabChangesFocus(true);
     const auto targets = TargetGroup->buttons();
     for (QAbstractButton* button : targets)
         button->setAccessibleDescription(QStringLiteral("Target"));
