@@ -13,7 +13,10 @@ void TAnnouncer::Announce(const QString& text)
 {
     if (text.isEmpty())
         return;
-    Pending.append(text);
+    if (Pending.size() < MaxLines)
+        Pending.append(text);
+    else
+        ++LinesLeftOut;
     TicksSinceLast = 0;
 }
 
@@ -31,8 +34,11 @@ void TAnnouncer::speak()
 {
     // Hidden first, so that showing it again is an appearance even when the text repeats.
     hide();
+    if (LinesLeftOut > 0)
+        Pending.append(QStringLiteral("%1 more lines in the message log").arg(LinesLeftOut));
     setAccessibleName(Pending.join(QStringLiteral(". ")));
     Pending.clear();
+    LinesLeftOut = 0;
     TicksSinceLast = 0;
     TicksWaited = 0;
     ++SpokenCount;

@@ -27,11 +27,14 @@ public:
     // message waits while more keep coming.
     static constexpr int QuietTicks = 8;
     static constexpr int MaxWaitTicks = 40;
+    // Lines spoken in one message at most; a flood of lines is spoken as a count of the rest.
+    static constexpr int MaxLines = 20;
 
 private:
     void speak();
 
     QStringList Pending;
+    int LinesLeftOut = 0;
     int TicksSinceLast = 0;
     int TicksWaited = 0;
     int SpokenCount = 0;

@@ -110,6 +110,7 @@ private slots:
     void connectionResultIsSpokenOnce();
     void burstOfLinesIsSpokenTogether();
     void lostLinkIsSpokenOnce();
+    void floodOfLinesIsCounted();
 };
 
 void TestAccessibility::segments_data()
@@ -418,6 +419,22 @@ void TestAccessibility::lostLinkIsSpokenOnce()
     QCOMPARE(rig.lamp(), QString("Disconected"));
     QCOMPARE(rig.form->announcer().spokenCount(), spoken + 1);
     QCOMPARE(rig.form->announcer().message(), QString("Disconected"));
+}
+
+// Hundreds of lines at once are not read out one by one: the first are, the rest are counted.
+void TestAccessibility::floodOfLinesIsCounted()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks);
+    for (int i = 0; i < 300; ++i)
+        rig.receive("[TABR0151H00]");
+    rig.ticks(TAnnouncer::QuietTicks);
+    const QStringList parts = rig.form->announcer().message().split(". ");
+    QCOMPARE(parts.size(), TAnnouncer::MaxLines + 1);
+    QCOMPARE(parts.first(), QString("Band limit updated"));
+    QCOMPARE(parts.last(), QString("%1 more lines in the message log").arg(300 - TAnnouncer::MaxLines));
+    QCOMPARE(rig.log().size(), 300);
 }
 
 QTEST_MAIN(TestAccessibility)
