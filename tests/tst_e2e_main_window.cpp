@@ -134,6 +134,7 @@ private slots:
     void connectTimings();
     void hangUpTurnsLampRedAndNewDecoderIsFound();
     void remoteServerStopsAndComesBack();
+    void rawTcpBridgeLeavesTheRateToTheFarEnd();
     void everySettingSurvivesARoundTrip_data() { addTransportRows(); }
     void everySettingSurvivesARoundTrip();
 };
@@ -264,6 +265,20 @@ void TestE2eMainWindow::remoteServerStopsAndComesBack()
     window.form.CommListBoxClick();
     QVERIFY(window.waitForLog("Connected at 19200 baud", before, ConnectTimeoutMs));
     QCOMPARE(window.lamp(), QString("Connected"));
+}
+
+void TestE2eMainWindow::rawTcpBridgeLeavesTheRateToTheFarEnd()
+{
+    // ser2net's serial side runs at 57600, as its configuration says; a raw bridge cannot change it.
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start({"--rate", "57600", "--quiet-live"}), qPrintable(emulator.errorString()));
+    Ser2netProcess server;
+    QVERIFY2(server.start(emulator.path(), 0, false), qPrintable(server.errorString()));
+    TWindow window(server.portName());
+    QVERIFY(window.choosePort());
+    QVERIFY(QTest::qWaitFor([&] { return window.logHas("Upper limit for 6M received"); }, ConnectTimeoutMs));
+    QCOMPARE(window.form.logLines().first(), QString("Connected (rate set at the remote end)"));
+    QCOMPARE(window.limits(), FactoryLimits);
 }
 
 void TestE2eMainWindow::everySettingSurvivesARoundTrip()

@@ -43,9 +43,9 @@ public:
     // Sent as soon as the client connects.
     QByteArray greeting;
 
-    ScriptedPeer()
+    explicit ScriptedPeer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
     {
-        m_server.listen(QHostAddress::LocalHost);
+        m_server.listen(address);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             m_client = m_server.nextPendingConnection();
             connect(m_client, &QTcpSocket::readyRead, this, [this] { take(); });
@@ -122,6 +122,7 @@ private slots:
     void failuresToOpen();
     void lostConnectionIsReportedOnce();
     void rawTcpCarriesBytesAsTheyAre();
+    void ipv6Literal();
     void names_data();
     void names();
     void routerPicksThePortByName();
@@ -307,6 +308,16 @@ void tst_network_port::rawTcpCarriesBytesAsTheyAre()
     QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 4, IoTimeoutMs);
     QCOMPARE(port.read(10), bytes({255, 253, 44, 13}));
     QCOMPARE(peer.raw, bytes({'#', 255, 13}));
+}
+
+void tst_network_port::ipv6Literal()
+{
+    ScriptedPeer peer{QHostAddress(QHostAddress::LocalHostIPv6)};
+    TNetworkPort port;
+    port.setPortName(QStringLiteral("rfc2217://[::1]:%1").arg(peer.endpoint().section(':', -1)));
+    QVERIFY(port.open());
+    QTRY_VERIFY_WITH_TIMEOUT(port.isReady(), IoTimeoutMs);
+    QVERIFY(peer.connected());
 }
 
 void tst_network_port::names_data()
