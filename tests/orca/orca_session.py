@@ -4,8 +4,8 @@
 What the user hears is read from Orca's own debug log (its "SPEECH OUTPUT" lines); what the tool
 offers is read through AT-SPI (pyatspi). Keys are typed with xdotool about 0.6 s apart, as a person
 would. The session connects to the demo decoder, hears the connection result, reads the status bar,
-sets the radio type to Icom with CI-V address 94 and saves, changes a band limit, and uses
-Ctrl+Left and Ctrl+Right in every kind of single-line field on the way.
+sets the radio type to Icom with CI-V address 94 and saves, changes a band limit, uses Ctrl+Left and
+Ctrl+Right in every kind of single-line field on the way, and closes the port again.
 
 Run by run-orca-test inside its own X server and D-Bus session:
     orca_session.py TOOL OUTPUT_DIR
@@ -23,7 +23,7 @@ APP, OUT = sys.argv[1], sys.argv[2]
 DEBUG_LOG = os.path.join(OUT, "orca-debug.log")
 KEY_GAP = 0.6
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$")
-LOCATION = re.compile(r" - LOCATION: \[(.*)\]\s*$")
+FOCUS = re.compile(r" - ORCA: Changing locusOfFocus from .* to \[(.*)\]\. Notify")
 TARGET_NAMES = ["PC App", "Switch", "Brevin", "Corla", "Feno-4", "Hask-9", "Jurm-3"]
 
 # Orca writes its debug log through an 8 KB buffer, so the log lags behind what was said; the session
@@ -80,14 +80,14 @@ class Speech:
         self.mark = len(spoken)
         return fresh
 
-    def location(self):
-        """Where Orca last saw the focus: "role | name"."""
+    def focus(self):
+        """The name of what Orca last took the focus to be."""
         try:
             with open(self.path, errors="replace") as log:
-                found = [m.group(1) for m in map(LOCATION.search, log.read().splitlines()) if m]
+                found = [m.group(1) for m in map(FOCUS.search, log.read().splitlines()) if m]
         except FileNotFoundError:
             return ""
-        return found[-1] if found else ""
+        return found[-1].split(" | ", 1)[-1] if found else ""
 
     def skip(self):
         self.mark = len(self.all())
@@ -125,16 +125,14 @@ def type_text(text):
 
 
 def move_focus_to(pattern, backwards=False, limit=30):
-    """Tabs until Orca announces something that matches, unless the focus is there already; returns
-    what Orca said there."""
-    key("shift")  # Orca notes where the focus is with each key
-    if re.search(pattern, speech.location().split(" | ", 1)[-1]):
-        return speech.new() + [speech.location()]
-    for _ in range(limit):
+    """Tabs until the focus is on something whose name, or what Orca said of it, matches, unless it
+    is there already; returns what Orca said on the way."""
+    heard = speech.new()
+    for _ in range(limit + 1):
+        if re.search(pattern, speech.focus()) or said(heard, pattern):
+            return heard + [speech.focus()]
         key("shift+Tab" if backwards else "Tab")
-        heard = speech.wait_for(pattern, 1.0)
-        if any(re.search(pattern, u) for u in heard):
-            return heard
+        heard += speech.wait_for(pattern, 1.0)
     return []
 
 
@@ -284,6 +282,11 @@ def session():
     check("Orca reads band and frequency from the status bar",
           said(heard, r"Band: \w+") and said(heard, r"Frequency: \d+ KHz"), repr(heard))
 
+    port_labels = descendants(app, lambda n: n.name.startswith("Using /dev/pts/"))
+    check("the port label's description does not repeat its name",
+          len(port_labels) == 1 and port_labels[0].description not in ("", port_labels[0].name),
+          repr([(n.name, n.description) for n in port_labels]))
+
     fields = descendants(app, is_single_line_field)
     word_navigation_does_not_hang(fields)
     limit_fields_read_whole(app)
@@ -363,6 +366,15 @@ def session():
     key("Return")
     heard = speech.wait_for(r"Band limit updated", 10)
     check("the new limit is confirmed aloud", said(heard, r"Band limit updated"), repr(heard))
+
+    # Disconnect: "Disable", the first entry of the port list.
+    heard = move_focus_to(r"Serial ports", backwards=True, limit=40)
+    check("Shift+Tab reaches the port list", bool(heard), repr(heard))
+    key("Home")
+    key("Return")
+    heard = speech.wait_for(r"Disconected", 5)
+    heard += speech.wait_for(r"$^", 2)
+    check("closing the port is spoken once", count_said(heard, "Disconected") == 1, repr(heard))
 
 
 def main():
