@@ -5,6 +5,7 @@
 #include "app/DemoEmulator.h"
 #include "app/StartOptions.h"
 #include "dialogs/AppDialogs.h"
+#include "dialogs/AppFileDialogs.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     TfmMain window(TComm::createDefault(extraPorts));
     TAppDialogs dialogs(&window);
     window.setDialogs(&dialogs);
+    TAppFileDialogs fileDialogs(&window);
+    window.setFileDialogs(&fileDialogs);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     if (!demoError.isEmpty())

@@ -63,6 +63,12 @@ TEmulator::TClock::time_point after(TEmulator::TClock::time_point start, double 
     return start + duration_cast<TEmulator::TClock::duration>(duration<double>(seconds));
 }
 
+bool isWrite(std::uint8_t command)
+{
+    return command == Catalogue::CMD_WRITE_RADIO || command == Catalogue::CMD_WRITE_ANTENNAS ||
+           command == Catalogue::CMD_WRITE_LIMIT;
+}
+
 bool isPipe(int fd)
 {
     struct stat info
@@ -190,6 +196,11 @@ void TEmulator::handleLine(const QByteArray& line, TClock::time_point now)
     }
     queueFrames(result.Replies, now + milliseconds(m_options.DelayMs));
     saveIfChanged();
+    if (result.Verdict == TDecoderModel::TVerdict::Answered && isWrite(result.Command) &&
+        m_options.SilentAfterWrites && ++m_writesAnswered >= *m_options.SilentAfterWrites) {
+        trace("silent");
+        m_silent = true;
+    }
 }
 
 void TEmulator::queueFrames(const QList<QByteArray>& frames, TClock::time_point due)

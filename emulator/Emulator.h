@@ -60,6 +60,7 @@ private:
     QByteArray m_line;
     bool m_lineOverflow = false;
     bool m_silent = false;
+    int m_writesAnswered = 0;
 };
 
 // The whole program: options, state file, pseudo-terminal, loop. Returns the exit code.

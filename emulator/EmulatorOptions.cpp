@@ -1,7 +1,7 @@
 #include "emulator/EmulatorOptions.h"
 
-#include "emulator/DecoderModel.h"
 #include "decoder/MessageCatalogue.h"
+#include "emulator/DecoderModel.h"
 
 #include <chrono>
 #include <climits>
@@ -175,6 +175,14 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
             if (!ok)
                 return bad(*text, QStringLiteral("a whole number from 0 to 4294967295"));
             o.Seed = seed;
+        } else if (name == QLatin1String("--silent-after-writes")) {
+            const auto text = value();
+            if (!text)
+                return result;
+            const auto writes = parseInt(*text, 1, TEmulatorOptions::MaxWrites);
+            if (!writes)
+                return bad(*text, QStringLiteral("1 to %1 writes").arg(TEmulatorOptions::MaxWrites));
+            o.SilentAfterWrites = *writes;
         } else if (name == QLatin1String("--silent-after") || name == QLatin1String("--hangup-after")) {
             const auto text = value();
             if (!text)
@@ -216,6 +224,9 @@ QString EmulatorUsage()
                "  --seed N            fixed seed for --drop and --garble\n"
                "  --split             write every byte on its own\n"
                "  --silent-after S    stop answering S seconds after start\n"
+               "  --silent-after-writes N\n"
+               "                      stop answering once N writes (radio setup, antennas, a limit) are\n"
+               "                      answered\n"
                "  --hangup-after S    hang up (close the terminal) S seconds after start, then exit\n"
                "  --help              this text\n"
                "\n"

@@ -15,6 +15,7 @@ struct TEmulatorOptions
     static constexpr const char* DefaultFirmware = "1.07";
     static constexpr int MaxFirmwareLength = 32;
     static constexpr int MaxDelayMs = 60000;
+    static constexpr int MaxWrites = 1000000;
 
     int Rate = DefaultRate;
     int Radio = DefaultRadio;
@@ -30,6 +31,7 @@ struct TEmulatorOptions
     bool Split = false;
     std::optional<double> SilentAfterSeconds;
     std::optional<double> HangupAfterSeconds;
+    std::optional<int> SilentAfterWrites;
     bool Help = false;
 };
 

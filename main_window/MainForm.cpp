@@ -1,6 +1,7 @@
 #include "main_window/MainForm.h"
 
 #include "accessibility/Announcer.h"
+#include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "ui_MainForm.h"
@@ -53,6 +54,11 @@ TfmMain::~TfmMain() = default;
 void TfmMain::FormCreate()
 {
     Comm->OnPacket = [this] { HandlePacket(); };
+    // The main timer drives the session's waits, so tests that tick the window tick it too.
+    Session = std::make_unique<TDecoderSession>(*Comm);
+    Session->setTimerEnabled(false);
+    connect(Session.get(), &TDecoderSession::addressChanged, this,
+            [this](std::uint8_t address) { DeviceAddress = address; });
 
     AntennaEdits = {ui->se160, ui->se80, ui->se75, ui->se60, ui->se40, ui->se30,
                     ui->se20,  ui->se17, ui->se15, ui->se12, ui->se10, ui->se6};
@@ -81,6 +87,7 @@ void TfmMain::FormCreate()
     ui->ConfigPages->setCurrentIndex(0);
     Announcer = new TAnnouncer(this);
     setupStatusBar();
+    setupFileMenu();
     setupAccessibility();
     setupButtonGlyphs();
     connectControls();

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -21,7 +22,10 @@ class QLineEdit;
 class QMenu;
 class QSpinBox;
 class TAnnouncer;
+class TDecoderSession;
 class TDialogs;
+class TFileDialogs;
+struct TDecoderSetup;
 
 namespace Ui {
 class TfmMain;
@@ -44,6 +48,8 @@ public:
 
     // The application's dialogs; created after the window, as children of it.
     void setDialogs(TDialogs* dialogs) { Dialogs = dialogs; }
+    // The windows of the "File" menu; without them its actions do nothing.
+    void setFileDialogs(TFileDialogs* dialogs) { FileDialogs = dialogs; }
 
     void LogMessage(const QString& text);
 
@@ -69,6 +75,12 @@ public:
     void btnAntennaDefaultsClick();
     void btnDefaultLimtsClick();
     void ed160Click(QLineEdit* sender);
+
+    // "File" menu (MainFormFiles.cpp).
+    void mnuSaveSetupClick();
+    void mnuRestoreSetupClick();
+    void mnuCompareClick();
+    TDecoderSession& session() { return *Session; }
 
     // Stops the 50 ms main timer, for tests that call Timer1Timer themselves.
     void setMainTimerEnabled(bool on);
@@ -118,6 +130,13 @@ private:
     void ApplyAntennaConfig(const TNetPacket& packet);
     void ApplyBandLimit(const TNetPacket& packet);
 
+    void setupFileMenu();
+    bool requireConnection();
+    // Runs a session started by start until it ends, with the progress window; false when it did not start.
+    bool runSession(const QString& title, const std::function<bool()>& start);
+    // Reads the decoder's whole setup; on failure logs why and returns nothing.
+    std::optional<TDecoderSetup> readWholeSetup(const QString& title, const QString& failurePrefix);
+
     static int itemIndex(const QComboBox* box);
     int radioTypeIndex() const;
     int targetIndex() const;
@@ -128,6 +147,8 @@ private:
     std::unique_ptr<Ui::TfmMain> ui;
     std::unique_ptr<TComm> Comm;
     TDialogs* Dialogs = nullptr;
+    TFileDialogs* FileDialogs = nullptr;
+    std::unique_ptr<TDecoderSession> Session;
     QTimer Timer1;
     QButtonGroup* TargetGroup = nullptr;
     std::array<QLabel*, 3> StatusPanels{};

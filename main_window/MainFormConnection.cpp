@@ -1,6 +1,7 @@
 // Connection manager of the main window: port choice, rate search, keep-alive and link loss.
 
 #include "accessibility/Announcer.h"
+#include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
@@ -129,6 +130,7 @@ void TfmMain::describePorts(const QList<TPortInfo>& ports)
 void TfmMain::Timer1Timer()
 {
     Announcer->Tick();
+    Session->tick();
     if (Comm->PortListChanged())
         refreshPortList();
     if (DelayTicks > 0)

@@ -1,5 +1,6 @@
 // Reply dispatcher of the main window: route filter, live status, confirmations and notices.
 
+#include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
@@ -79,6 +80,8 @@ void TfmMain::HandlePacket()
     default:
         break;
     }
+    // After the pages: a confirmed radio write then moves the address to the written radio number.
+    Session->HandlePacket(packet);
 }
 
 void TfmMain::ShowBandData(const TNetPacket& packet)

@@ -1,5 +1,6 @@
 // The three configuration pages of the main window: radio setup, default antennas, band limits.
 
+#include "decoder/DecoderSetup.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
@@ -10,28 +11,6 @@
 using namespace Catalogue;
 
 namespace {
-
-// Bytes a short record lacks count as 0.
-std::uint8_t byteOrZero(const QByteArray& payload, int index)
-{
-    return index < payload.size() ? static_cast<std::uint8_t>(payload.at(index)) : 0;
-}
-
-char low8(int value)
-{
-    return static_cast<char>(value & 0xFF);
-}
-
-bool isHexText(const QString& text)
-{
-    for (QChar c : text) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-              (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ||
-              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
-            return false;
-    }
-    return true;
-}
 
 // A caption without its access-key marker: "Ba&ud" reads "Baud"; "&&" stands for one '&'.
 QString captionText(const QString& caption)
@@ -66,12 +45,12 @@ void TfmMain::selectTarget(int index)
 
 bool TfmMain::readCivByte(std::uint8_t& civ)
 {
-    const QString text = ui->edCIV->text();
-    if (text.size() != 2 || !isHexText(text)) {
+    const std::optional<std::uint8_t> value = ParseCiv(ui->edCIV->text());
+    if (!value) {
         Dialogs->ShowError(QString::fromLatin1(Texts::CivError));
         return false;
     }
-    civ = static_cast<std::uint8_t>(text.toUInt(nullptr, 16));
+    civ = *value;
     return true;
 }
 
@@ -97,24 +76,23 @@ void TfmMain::btnRadioSaveClick()
                        QLatin1Char('"') + QString::fromLatin1(Texts::NotInList));
     }
 
-    QByteArray record(RADIO_RECORD_SIZE, 0);
-    record[RR_LEAD] = char(LEAD_BYTE);
-    record[RR_NUMBER] = low8(itemIndex(ui->cbRadioNumber));
-    record[RR_TYPE] = low8(radioTypeIndex());
-    record[RR_RATE] = low8(itemIndex(ui->cbBaudRate));
-    record[RR_CIV] = char(civ);
-    record[RR_POLLING] = ui->cbPolling->isChecked() ? 1 : 0;
-    record[RR_TIMEOUT] = ui->cbTimeout->isChecked() ? 1 : 0;
-    record[RR_AUX] = low8(itemIndex(ui->cbAuxRS232));
-    record[RR_SWITCH] = low8(ui->edSwitch->value());
-    record[RR_TARGET] = low8(targetIndex());
-    sendToDevice(CMD_WRITE_RADIO, record);
+    TRadioSetup radio;
+    radio.Number = itemIndex(ui->cbRadioNumber);
+    radio.Type = radioTypeIndex();
+    radio.Rate = itemIndex(ui->cbBaudRate);
+    radio.Civ = civ;
+    radio.Polling = ui->cbPolling->isChecked();
+    radio.Timeout = ui->cbTimeout->isChecked();
+    radio.Aux = itemIndex(ui->cbAuxRS232);
+    radio.Switch = ui->edSwitch->value();
+    radio.Target = targetIndex();
+    sendToDevice(CMD_WRITE_RADIO, Payload::radioRecord(radio));
 }
 
 void TfmMain::askAndResetDefaults(const char* question, std::uint8_t what)
 {
     if (Dialogs->AskYesNo(QString::fromLatin1(question), QString()))
-        sendToDevice(CMD_DEFAULTS, QByteArray(1, char(what)));
+        sendToDevice(CMD_DEFAULTS, Payload::defaults(what));
 }
 
 void TfmMain::btnRadioDefaultsClick()
@@ -125,37 +103,30 @@ void TfmMain::btnRadioDefaultsClick()
 void TfmMain::ApplyRadioConfig(const TNetPacket& packet)
 {
     LogMessage(QString::fromLatin1(Texts::RadioReceived));
-    const QByteArray& record = packet.Payload;
-    const int number = byteOrZero(record, RR_NUMBER);
-    if (record.size() < RADIO_RECORD_MIN_SIZE || byteOrZero(record, RR_LEAD) != LEAD_BYTE ||
-        number < MIN_RADIO_NUMBER || number > MAX_RADIO_NUMBER)
+    const std::optional<TRadioSetup> radio = Payload::readRadioRecord(packet.Payload);
+    if (!radio)
         return;
-    ui->cbRadioNumber->setCurrentIndex(number);
-    const int type = byteOrZero(record, RR_TYPE);
-    if (type < int(RadioTypeNames.size()))
-        ui->cbRadioType->setCurrentIndex(type);
-    const int rate = byteOrZero(record, RR_RATE);
-    if (rate < ui->cbBaudRate->count())
-        ui->cbBaudRate->setCurrentIndex(rate);
+    ui->cbRadioNumber->setCurrentIndex(radio->Number);
+    // An unknown type or rate leaves the page's choice as it is.
+    if (radio->Type < int(RadioTypeNames.size()))
+        ui->cbRadioType->setCurrentIndex(radio->Type);
+    if (radio->Rate < ui->cbBaudRate->count())
+        ui->cbBaudRate->setCurrentIndex(radio->Rate);
     if (radioTypeIndex() == ICOM_TYPE)
-        ui->edCIV->setText(ByteToHex(byteOrZero(record, RR_CIV)));
-    ui->cbPolling->setChecked(byteOrZero(record, RR_POLLING) != 0);
-    ui->cbTimeout->setChecked(byteOrZero(record, RR_TIMEOUT) != 0);
-    const int aux = byteOrZero(record, RR_AUX);
-    ui->cbAuxRS232->setCurrentIndex(aux < int(AuxOutputNames.size()) ? aux : 0);
-    const int switchNumber = byteOrZero(record, RR_SWITCH);
-    ui->edSwitch->setValue(switchNumber >= MIN_SWITCH && switchNumber <= MAX_SWITCH ? switchNumber
-                                                                                    : MIN_SWITCH);
-    const int target = byteOrZero(record, RR_TARGET);
-    selectTarget(target >= 1 && target < int(TargetNames.size()) ? target : 0);
+        ui->edCIV->setText(CivText(radio->Civ));
+    ui->cbPolling->setChecked(radio->Polling);
+    ui->cbTimeout->setChecked(radio->Timeout);
+    ui->cbAuxRS232->setCurrentIndex(radio->Aux);
+    ui->edSwitch->setValue(radio->Switch);
+    selectTarget(radio->Target);
 }
 
 void TfmMain::btnAntSaveClick()
 {
-    QByteArray payload;
-    for (const QSpinBox* spin : AntennaEdits)
-        payload.append(low8(spin->value()));
-    sendToDevice(CMD_WRITE_ANTENNAS, payload);
+    TAntennas antennas{};
+    for (int i = 0; i < BAND_COUNT; ++i)
+        antennas[i] = AntennaEdits[i]->value();
+    sendToDevice(CMD_WRITE_ANTENNAS, Payload::antennas(antennas));
 }
 
 void TfmMain::btnAntennaDefaultsClick()
@@ -166,11 +137,11 @@ void TfmMain::btnAntennaDefaultsClick()
 void TfmMain::ApplyAntennaConfig(const TNetPacket& packet)
 {
     LogMessage(QString::fromLatin1(Texts::AntennaReceived));
-    if (packet.Payload.size() < BAND_COUNT)
+    const std::optional<TAntennas> antennas = Payload::readAntennas(packet.Payload);
+    if (!antennas)
         return;
     for (int i = 0; i < BAND_COUNT; ++i)
-        AntennaEdits[i]->setValue(
-            static_cast<std::uint8_t>(packet.Payload.at(i))); // the box keeps 9 and up at 8
+        AntennaEdits[i]->setValue((*antennas)[i]); // the box keeps 9 and up at 8
 }
 
 void TfmMain::btnDefaultLimtsClick()
@@ -204,23 +175,16 @@ void TfmMain::ed160Click(QLineEdit* sender)
     int kHz = 0;
     if (!readLimit(sender, kHz))
         return;
-    QByteArray payload;
-    payload.append(char(band));
-    payload.append(low8(kHz >> 8));
-    payload.append(low8(kHz));
-    sendToDevice(CMD_WRITE_LIMIT, payload);
+    sendToDevice(CMD_WRITE_LIMIT, Payload::limit(band, kHz));
 }
 
 void TfmMain::ApplyBandLimit(const TNetPacket& packet)
 {
-    const QByteArray& payload = packet.Payload;
-    if (payload.size() < LIMIT_PAYLOAD_SIZE)
+    const std::optional<TBandLimit> limit = Payload::readLimit(packet.Payload);
+    if (!limit)
         return;
-    const int band = static_cast<std::uint8_t>(payload.at(0));
-    if (!isValidBand(band))
-        return;
-    const int kHz = static_cast<std::uint8_t>(payload.at(1)) * 256 + static_cast<std::uint8_t>(payload.at(2));
-    LimitEdits[band - 1]->setText(QString::number(kHz));
-    LogMessage(QString::fromLatin1(Texts::LimitReceivedPrefix) + QString::fromLatin1(BandNames[band - 1]) +
+    LimitEdits[limit->Band - 1]->setText(QString::number(limit->KHz));
+    LogMessage(QString::fromLatin1(Texts::LimitReceivedPrefix) +
+               QString::fromLatin1(BandNames[limit->Band - 1]) +
                QString::fromLatin1(Texts::LimitReceivedSuffix));
 }

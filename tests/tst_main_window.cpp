@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,7 +78,8 @@ void TestMainWindow::startState()
         QVERIFY(!rig.child<QRadioButton>(QString("rbTarget%1").arg(i))->isChecked());
     QCOMPARE(rig.child<QTabWidget>("ConfigPages")->currentWidget()->objectName(), QString("TabSheet1"));
     QCOMPARE(rig.form->windowTitle(), QString("Tolvane Decoder Setup v1.2"));
-    QCOMPARE(rig.form->size(), QSize(865, 333));
+    // The menu bar adds its height on top; the rest keeps its size.
+    QCOMPARE(rig.form->size(), QSize(865, 333 + rig.form->menuBar()->sizeHint().height()));
     QVERIFY(!(rig.form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Disabled"));
 

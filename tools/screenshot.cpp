@@ -4,6 +4,7 @@
 //   tolvane-screenshot OUTDIR [PORT]
 
 #include "dialogs/AppDialogs.h"
+#include "dialogs/AppFileDialogs.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
     TfmMain window(TComm::createDefault(port.isEmpty() ? QStringList() : QStringList{port}));
     TAppDialogs dialogs(&window);
     window.setDialogs(&dialogs);
+    TAppFileDialogs fileDialogs(&window);
+    window.setFileDialogs(&fileDialogs);
     window.show();
 
     auto* list = window.findChild<QListWidget*>(QStringLiteral("CommListBox"));

@@ -1,0 +1,125 @@
+#pragma once
+// TDecoderSession: reads the decoder's whole setup and writes a whole or partial one over TComm,
+// one step at a time. A read step is done when its replies have arrived; a write step when the
+// decoder confirms it. A step without an answer is sent again a bounded number of times, then the
+// session stops and reports exactly which steps were done.
+//
+// The owner of TComm keeps its one packet handler and hands every packet that passes the route
+// filter to HandlePacket; the session only listens, so pages that apply replies keep doing so.
+
+#include "decoder/DecoderSetup.h"
+#include "link/FrameCodec.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class TComm;
+
+enum class TStepOutcome
+{
+    Done,
+    NoAnswer,  // sent MaxTries times without an answer
+    Cancelled, // not tried: cancelled before it
+    NotTried   // not tried: an earlier step failed
+};
+
+enum class TStepKind
+{
+    ReadRadio,
+    ReadAntennas,
+    ReadLimits,
+    WriteRadio,
+    WriteAntennas,
+    WriteLimit
+};
+
+struct TSessionStep
+{
+    TStepKind Kind = TStepKind::ReadRadio;
+    int Band = 0; // WriteLimit: 1..12
+    TStepOutcome Outcome = TStepOutcome::NotTried;
+    int Tries = 0;
+
+    // "radio setup", "antennas", "limit 40M", "band limits"
+    QString name() const;
+};
+
+struct TSessionResult
+{
+    bool Ok = false;
+    bool Cancelled = false;
+    QList<TSessionStep> Steps;
+    // A read: what arrived (sections missing when they did not). A write: what was confirmed.
+    TDecoderSetup Setup;
+
+    // "radio setup, antennas, 3 band limits": the write steps that were confirmed, or "nothing".
+    QString writtenParts() const;
+    // The same for the write steps that were not.
+    QString unwrittenParts() const;
+    // The first step that got no answer, if any.
+    const TSessionStep* failedStep() const;
+};
+
+class TDecoderSession : public QObject
+{
+    Q_OBJECT
+public:
+    // A step waits this long for its answer (for a limits read: since the last limit that arrived)
+    // before it is sent again.
+    static constexpr int AnswerTimeoutTicks = 20;
+    static constexpr int MaxTries = 3;
+
+    explicit TDecoderSession(TComm& comm, QObject* parent = nullptr);
+
+    // Where requests go; a confirmed radio write moves it to the written radio number.
+    void setAddress(std::uint8_t address) { m_address = address; }
+    std::uint8_t address() const { return m_address; }
+
+    // The session's own 50 ms timer; tests stop it and call tick() themselves.
+    void setTimerEnabled(bool on);
+    void tick();
+
+    // Every packet that passed the route filter.
+    void HandlePacket(const TNetPacket& packet);
+    static bool acceptsRoute(const TNetPacket& packet);
+
+    // Starts reading the radio setup, the antennas and all twelve limits.
+    bool startRead();
+    // Starts writing what the setup holds: radio setup, antennas, then each limit in band order.
+    bool startWrite(const TDecoderSetup& setup);
+    // Stops after the step under way.
+    void cancel();
+    bool isBusy() const { return m_busy; }
+    const TSessionResult& result() const { return m_result; }
+    // The last firmware version the decoder reported, whenever it did.
+    QString firmware() const { return m_firmware; }
+
+signals:
+    // A step ended: steps done so far of the total, and the next step's name (empty at the end).
+    void progress(int done, int total, const QString& next);
+    void finished();
+    // A radio write was confirmed and requests now go to this address.
+    void addressChanged(std::uint8_t address);
+
+private:
+    bool start(QList<TSessionStep> steps, const TDecoderSetup& toWrite);
+    void sendStep();
+    void stepDone();
+    void finish(bool ok);
+    TSessionStep& current() { return m_result.Steps[m_index]; }
+
+    TComm& m_comm;
+    QTimer m_timer;
+    bool m_timerEnabled = true;
+    std::uint8_t m_address = 0;
+    bool m_busy = false;
+    bool m_cancelRequested = false;
+    int m_index = 0;
+    int m_waitTicks = 0;
+    TDecoderSetup m_toWrite;
+    TSessionResult m_result;
+    QString m_firmware;
+};

@@ -1,0 +1,62 @@
+#include "dialogs/SetupChanges.h"
+
+#include "dialogs/DialogFrame.h"
+#include "ui_SetupChanges.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+TfmSetupChanges::TfmSetupChanges(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfmSetupChanges>())
+{
+    ui->setupUi(this);
+    ui->tblChanges->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->tblChanges->verticalHeader()->setVisible(false);
+    connect(ui->btnRestore, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfmSetupChanges::~TfmSetupChanges() = default;
+
+void TfmSetupChanges::fill(const QString& summary, const QList<TSetupDifference>& rows)
+{
+    ui->lblSummary->setText(summary);
+    ui->tblChanges->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const TSetupDifference& d = rows[row];
+        const QString cells[] = {d.Setting, d.Decoder, d.File};
+        for (int column = 0; column < 3; ++column)
+            ui->tblChanges->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    ui->tblChanges->setVisible(!rows.isEmpty());
+    setAccessibleDescription(summary);
+}
+
+bool TfmSetupChanges::AskRestore(const QString& fileName, const QString& parts,
+                                 const QList<TSetupDifference>& changes)
+{
+    setWindowTitle(QStringLiteral("Restore Setup"));
+    fill(QStringLiteral("Write %1 from %2 to the decoder?\n%3 of the decoder's settings will change:")
+             .arg(parts, fileName)
+             .arg(changes.size()),
+         changes);
+    ui->btnRestore->setVisible(true);
+    ui->btnCancel->setText(QStringLiteral("Cancel"));
+    // The safe answer has the focus, as in every question of the tool.
+    ui->btnCancel->setFocus(Qt::OtherFocusReason);
+    return exec() == QDialog::Accepted;
+}
+
+void TfmSetupChanges::ShowComparison(const QString& fileName, const QList<TSetupDifference>& differences)
+{
+    setWindowTitle(QStringLiteral("Compare with File"));
+    fill(differences.isEmpty() ? QStringLiteral("The decoder holds every setting of %1.").arg(fileName)
+                               : QStringLiteral("%1 settings of %2 differ from the decoder's:")
+                                     .arg(differences.size())
+                                     .arg(fileName),
+         differences);
+    ui->btnRestore->setVisible(false);
+    ui->btnCancel->setText(QStringLiteral("Close"));
+    ui->btnCancel->setFocus(Qt::OtherFocusReason);
+    exec();
+}

@@ -1,0 +1,273 @@
+// The decoder session on a fake serial port, with its 50 ms ticks driven by the test: whole reads,
+// writes that wait for each confirmation, retries, a decoder that stops answering, cancelling and
+// the address that follows a written radio number.
+
+#include "decoder/DecoderSession.h"
+#include "link/DeviceLink.h"
+#include "support/FakePortLister.h"
+#include "support/FakeSerialPort.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Catalogue;
+
+namespace {
+
+struct TSessionRig
+{
+    TSessionRig()
+    {
+        auto serial = std::make_unique<FakeSerialPort>();
+        port = serial.get();
+        comm = std::make_unique<TComm>(std::move(serial), std::make_unique<FakePortLister>());
+        comm->SetTimerEnabled(false);
+        comm->OpenPort(QStringLiteral("/dev/ttyUSB0"));
+        session = std::make_unique<TDecoderSession>(*comm);
+        session->setTimerEnabled(false);
+        session->setAddress(0x51);
+        comm->OnPacket = [this] {
+            const TNetPacket packet = comm->GetPacket();
+            if (TDecoderSession::acceptsRoute(packet))
+                session->HandlePacket(packet);
+        };
+    }
+
+    void reply(std::uint8_t command, const QByteArray& payload = {}, std::uint8_t route2 = 0x51)
+    {
+        port->arrive(BuildReplyFrame(command, 0x01, route2, 0x00, payload));
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            session->tick();
+    }
+    // The frames written since the last call.
+    QByteArrayList takeSent()
+    {
+        QByteArrayList sent = port->written;
+        port->written.clear();
+        return sent;
+    }
+
+    FakeSerialPort* port = nullptr;
+    std::unique_ptr<TComm> comm;
+    std::unique_ptr<TDecoderSession> session;
+};
+
+TDecoderSetup writeSetup()
+{
+    TDecoderSetup setup;
+    TRadioSetup radio;
+    radio.Number = 1;
+    radio.Type = 2;
+    radio.Civ = 0x94;
+    setup.Radio = radio;
+    setup.Antennas = TAntennas{1, 2, 2, 3, 4, 4, 5, 5, 6, 6, 7, 8};
+    setup.LimitsKHz[4] = 7300;
+    setup.LimitsKHz[6] = 14350;
+    return setup;
+}
+
+QList<TStepOutcome> outcomes(const TSessionResult& result)
+{
+    QList<TStepOutcome> list;
+    for (const TSessionStep& step : result.Steps)
+        list << step.Outcome;
+    return list;
+}
+
+} // namespace
+
+class TestDecoderSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTheWholeSetup();
+    void readRetriesWhatDidNotArrive();
+    void writeWaitsForEachConfirmation();
+    void unconfirmedWriteIsSentAgain_data();
+    void unconfirmedWriteIsSentAgain();
+    void silentDecoderStopsTheWrite();
+    void cancelStopsBetweenSteps();
+    void addressFollowsWrittenRadioNumber();
+};
+
+void TestDecoderSession::readsTheWholeSetup()
+{
+    TSessionRig rig;
+    rig.reply(RPL_FIRMWARE, "1.07"); // heard at connection time, before the read
+    QSignalSpy finished(rig.session.get(), &TDecoderSession::finished);
+    QVERIFY(rig.session->startRead());
+    QVERIFY(!rig.session->startRead()); // one at a time
+
+    // One request at a time, each after the answer to the one before.
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
+    rig.reply(RPL_RADIO, QByteArray::fromHex("03010205940100010304"));
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T0AH]\r"}));
+    rig.reply(RPL_ANTENNAS, QByteArray::fromHex("010202030404050506060708"));
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1BH00]\r"}));
+    for (int band = 1; band <= BAND_COUNT; ++band) {
+        QVERIFY(rig.session->isBusy());
+        rig.reply(RPL_LIMIT, Payload::limit(band, 1000 * band));
+        rig.reply(RPL_LIMIT, Payload::limit(13, 1)); // no such band: ignored
+    }
+    QCOMPARE(finished.size(), 1);
+    const TSessionResult& result = rig.session->result();
+    QVERIFY(result.Ok);
+    QCOMPARE(result.Setup.Radio->Type, 2);
+    QCOMPARE(result.Setup.Radio->Civ, std::uint8_t(0x94));
+    QCOMPARE((*result.Setup.Antennas)[11], 8);
+    QCOMPARE(result.Setup.LimitsKHz[11], std::optional<int>(12000));
+    QCOMPARE(result.Setup.Firmware, QString("1.07"));
+    QVERIFY(rig.takeSent().isEmpty());
+}
+
+void TestDecoderSession::readRetriesWhatDidNotArrive()
+{
+    TSessionRig rig;
+    QVERIFY(rig.session->startRead());
+    // A record that fails the acceptance checks is no answer.
+    rig.reply(RPL_RADIO, QByteArray::fromHex("03000205940100010304"));
+    rig.ticks(TDecoderSession::AnswerTimeoutTicks - 1);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
+    rig.ticks(1);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
+    rig.reply(RPL_RADIO, QByteArray::fromHex("03010205940100010304"));
+    rig.reply(RPL_ANTENNAS, QByteArray::fromHex("010202030404050506060708"));
+    rig.takeSent();
+
+    // Eleven limits arrive, each restarting the wait; the twelfth needs a second request.
+    for (int band = 1; band < BAND_COUNT; ++band) {
+        rig.ticks(TDecoderSession::AnswerTimeoutTicks - 1);
+        rig.reply(RPL_LIMIT, Payload::limit(band, 1000));
+    }
+    QVERIFY(rig.takeSent().isEmpty());
+    rig.ticks(TDecoderSession::AnswerTimeoutTicks);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1BH00]\r"}));
+    rig.reply(RPL_LIMIT, Payload::limit(12, 54000));
+    QVERIFY(rig.session->result().Ok);
+    QCOMPARE(rig.session->result().Steps.last().Tries, 2);
+}
+
+void TestDecoderSession::writeWaitsForEachConfirmation()
+{
+    TSessionRig rig;
+    QSignalSpy progress(rig.session.get(), &TDecoderSession::progress);
+    QVERIFY(rig.session->startWrite(writeSetup()));
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T21H03010200940000000100]\r"}));
+    // Another decoder's confirmation, or the wrong one, does not count.
+    rig.reply(RPL_RADIO_WRITTEN, {}, 0x21);
+    rig.reply(RPL_ANTENNAS_WRITTEN);
+    QVERIFY(rig.takeSent().isEmpty());
+    rig.reply(RPL_RADIO_WRITTEN);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T09H010202030404050506060708]\r"}));
+    rig.reply(RPL_ANTENNAS_WRITTEN);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1CH051C84]\r"}));
+    rig.reply(RPL_LIMIT_WRITTEN);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1CH07380E]\r"}));
+    rig.reply(RPL_LIMIT_WRITTEN);
+
+    const TSessionResult& result = rig.session->result();
+    QVERIFY(result.Ok);
+    QCOMPARE(result.writtenParts(), QString("radio setup, antennas, 2 band limits"));
+    QCOMPARE(result.unwrittenParts(), QString("nothing"));
+    QVERIFY(result.Setup.Radio == writeSetup().Radio);
+    QCOMPARE(progress.size(), 4);
+    QCOMPARE(progress.first(), QVariantList({1, 4, QString("antennas")}));
+    QCOMPARE(progress.last(), QVariantList({4, 4, QString()}));
+}
+
+void TestDecoderSession::unconfirmedWriteIsSentAgain_data()
+{
+    QTest::addColumn<QByteArray>("firstAnswer");
+    QTest::newRow("no answer") << QByteArray();
+    QTest::newRow("garbled code") << QByteArray("[TAXR0151H00]\r");
+    QTest::newRow("garbled route") << QByteArray("[TABR01#1H00]\r");
+    QTest::newRow("cut short") << QByteArray("[TABR015\r");
+}
+
+void TestDecoderSession::unconfirmedWriteIsSentAgain()
+{
+    QFETCH(QByteArray, firstAnswer);
+    TSessionRig rig;
+    TDecoderSetup setup;
+    setup.LimitsKHz[4] = 7300;
+    QVERIFY(rig.session->startWrite(setup));
+    rig.port->arrive(firstAnswer);
+    rig.ticks(TDecoderSession::AnswerTimeoutTicks);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1CH051C84]\r", "[R51T1CH051C84]\r"}));
+    rig.reply(RPL_LIMIT_WRITTEN);
+    QVERIFY(rig.session->result().Ok);
+    QCOMPARE(rig.session->result().Steps.first().Tries, 2);
+}
+
+void TestDecoderSession::silentDecoderStopsTheWrite()
+{
+    TSessionRig rig;
+    QSignalSpy finished(rig.session.get(), &TDecoderSession::finished);
+    QVERIFY(rig.session->startWrite(writeSetup()));
+    rig.reply(RPL_RADIO_WRITTEN);
+    rig.takeSent();
+    rig.reply(RPL_ANTENNAS_WRITTEN);
+    rig.ticks(TDecoderSession::MaxTries * TDecoderSession::AnswerTimeoutTicks - 1);
+    QVERIFY(rig.session->isBusy());
+    rig.ticks(1);
+    QCOMPARE(finished.size(), 1);
+
+    // Limit 40M was sent MaxTries times; limit 20M never.
+    QCOMPARE(rig.takeSent(), QByteArrayList(TDecoderSession::MaxTries, "[R51T1CH051C84]\r"));
+    const TSessionResult& result = rig.session->result();
+    QVERIFY(!result.Ok);
+    QVERIFY(!result.Cancelled);
+    QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::Done,
+                                                    TStepOutcome::NoAnswer, TStepOutcome::NotTried}));
+    QCOMPARE(result.writtenParts(), QString("radio setup, antennas"));
+    QCOMPARE(result.unwrittenParts(), QString("2 band limits"));
+    QCOMPARE(result.failedStep()->name(), QString("limit 40M"));
+    // A late confirmation changes nothing any more.
+    rig.reply(RPL_LIMIT_WRITTEN);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(rig.takeSent().isEmpty());
+}
+
+void TestDecoderSession::cancelStopsBetweenSteps()
+{
+    TSessionRig rig;
+    QVERIFY(rig.session->startWrite(writeSetup()));
+    rig.reply(RPL_RADIO_WRITTEN);
+    rig.session->cancel();
+    // The step under way still ends with its answer; nothing after it is sent.
+    QVERIFY(rig.session->isBusy());
+    rig.reply(RPL_ANTENNAS_WRITTEN);
+    QVERIFY(!rig.session->isBusy());
+    QCOMPARE(rig.takeSent().size(), 2);
+    const TSessionResult& result = rig.session->result();
+    QVERIFY(result.Cancelled);
+    QVERIFY(!result.Ok);
+    QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::Done,
+                                                    TStepOutcome::Cancelled, TStepOutcome::Cancelled}));
+    QCOMPARE(result.writtenParts(), QString("radio setup, antennas"));
+}
+
+void TestDecoderSession::addressFollowsWrittenRadioNumber()
+{
+    TSessionRig rig;
+    QSignalSpy moved(rig.session.get(), &TDecoderSession::addressChanged);
+    TDecoderSetup setup = writeSetup();
+    setup.Radio->Number = 3;
+    QVERIFY(rig.session->startWrite(setup));
+    QVERIFY(rig.takeSent().first().startsWith("[R51T21H0303"));
+    rig.reply(RPL_RADIO_WRITTEN);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.first().first().value<std::uint8_t>(), std::uint8_t(0x53));
+    QVERIFY(rig.takeSent().first().startsWith("[R53T09H"));
+    rig.session->cancel();
+    rig.reply(RPL_ANTENNAS_WRITTEN, {}, 0x53);
+    QVERIFY(rig.session->result().Cancelled);
+    QVERIFY(rig.session->startRead());
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R53T07H]\r"}));
+}
+
+QTEST_GUILESS_MAIN(TestDecoderSession)
+#include "tst_decoder_session.moc"
