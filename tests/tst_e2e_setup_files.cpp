@@ -40,7 +40,8 @@ struct TWindow
         auto* ports = form.findChild<QListWidget*>(QStringLiteral("CommListBox"));
         if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, 5000))
             return false;
-        ports->setCurrentRow(ports->count() - 1);
+        ports->setCurrentRow(ports->count() - 1); // the emulator's port is listed last
+        QTest::keyClick(ports, Qt::Key_Return);
         return QTest::qWaitFor([&] { return form.linkState() == lsConnected; }, ConnectTimeoutMs);
     }
     // Writes a setup straight through the session, as a change made elsewhere.
