@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -40,7 +41,8 @@ constexpr int DefaultSeconds = 60;
 constexpr double LineBytesPerSecond = 57600 / 10.0; // 8 data bits, start and stop bit
 constexpr int PaceMs = 10;
 constexpr int MaxNoiseLength = 200;
-constexpr int DrainQuietMs = 2000;
+constexpr int DrainTimeoutMs = 60000;
+constexpr int DrainSettleMs = 500;
 constexpr int DialogCloseMs = 200;
 
 struct ValidFrame
@@ -76,6 +78,13 @@ double residentMB()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     }
     return 0;
+}
+
+// Bytes written into the pseudo-terminal that the tool has not read yet.
+int pendingBytes(int slave)
+{
+    int count = 0;
+    return ::ioctl(slave, FIONREAD, &count) == 0 ? count : 0;
 }
 
 double threadCpuSeconds()
@@ -272,18 +281,11 @@ int main(int argc, char* argv[])
         phase.rss = residentMB();
     }
 
-    // What is still in the pseudo-terminal is read; then the log is counted.
-    qsizetype blocks = -1;
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.elapsed() < DrainQuietMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        const qsizetype now = window.logLines().size();
-        if (now != blocks) {
-            blocks = now;
-            quiet.restart();
-        }
-    }
+    // What is still in the pseudo-terminal is read before the log is counted; counting copies the
+    // whole log, so the resident set is taken first.
+    waitFor([&] { return pendingBytes(slave) == 0; }, DrainTimeoutMs);
+    waitFor([] { return false; }, DrainSettleMs);
+    const double endRss = residentMB();
     const QStringList log = window.logLines();
     QSet<QString> validTexts;
     for (const ValidFrame& frame : validFrames())
@@ -300,7 +302,7 @@ int main(int argc, char* argv[])
                     "  resident %.1f MB\n",
                     phase.name, phase.wall, phase.frames, phase.noise, phase.cpu,
                     100 * phase.cpu / phase.wall, phase.rss);
-    std::printf("resident at end: %.1f MB (start %.1f MB)\n", residentMB(), startRss);
+    std::printf("resident at end: %.1f MB (start %.1f MB)\n", endRss, startRss);
     std::printf("log lines: %lld\n", static_cast<long long>(log.size()));
     std::printf("valid frames decoded: %lld of %lld\n", decoded, sent);
     ::close(master);
