@@ -372,12 +372,14 @@ void TestAccessibility::connectionResultIsSpokenOnce()
     rig.choosePort(1);
     rig.ticks(40);
     QCOMPARE(rig.form->announcer().spokenCount(), 0); // the rate search is not spoken
+    QVERIFY(rig.form->announcer().isHidden());
     rig.receive("[T87R0151H00M03]");
     rig.ticks(TAnnouncer::MaxWaitTicks);
     const TAnnouncer& announcer = rig.form->announcer();
     QCOMPARE(announcer.message(), QString("Connected at 19200 baud"));
     QCOMPARE(announcer.spokenCount(), 1);
-    QVERIFY(announcer.isVisible() || !rig.form->isVisible());
+    // A screen reader speaks the notification when it appears: it is shown with the message.
+    QVERIFY(!announcer.isHidden());
     rig.ticks(100);
     QCOMPARE(announcer.spokenCount(), 1);
 }
