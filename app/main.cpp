@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -64,7 +63,7 @@ int main(int argc, char* argv[])
     window.setDialogs(&dialogs);
     TAppFileDialogs fileDialogs(&window);
     window.setFileDialogs(&fileDialogs);
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.placeOnScreen();
     window.show();
     if (!demoError.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, demoError] { dialogs.ShowError(demoError); });

@@ -15,7 +15,7 @@ TfmConfirm::TfmConfirm(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->setupUi(this);
     SetUpDialogFrame(*this, ClientSize);
     QFont messageFont = font();
-    messageFont.setPixelSize(MessagePixelSize);
+    messageFont.setPixelSize(ScaledPixelSize(MessagePixelSize, *this));
     setFont(messageFont);
     SetUpStockButton(*ui->BitBtn2, QStyle::SP_DialogYesButton);
     SetUpStockButton(*ui->BitBtn1, QStyle::SP_DialogNoButton);
@@ -43,8 +43,10 @@ bool TfmConfirm::AskYesNo(const QString& firstLine, const QString& secondLine)
 void TfmConfirm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        FitToText(*this);
         CentreOnParentWindow(*this);
+    }
 }
 
 void TfmConfirm::keyPressEvent(QKeyEvent* event)

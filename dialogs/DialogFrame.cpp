@@ -3,10 +3,17 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 constexpr char16_t ZeroWidthSpace = 0x200B;
+// The size a dialog has at the default font; it grows from there for larger text.
+constexpr const char* DesignSizeProperty = "designClientSize";
+// Pixel sizes are given for this font resolution.
+constexpr double DesignDpi = 96.0;
 
 bool isBreakChance(QChar c)
 {
@@ -17,6 +24,7 @@ bool isBreakChance(QChar c)
 void SetUpDialogFrame(QDialog& dialog, QSize clientSize)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setProperty(DesignSizeProperty, clientSize);
     dialog.setFixedSize(clientSize);
     dialog.setSizeGripEnabled(false);
     dialog.setModal(true);
@@ -27,6 +35,28 @@ void SetUpStockButton(QPushButton& button, QStyle::StandardPixmap glyph)
     button.setIcon(button.style()->standardIcon(glyph, nullptr, &button));
     button.setAutoDefault(false);
     button.setDefault(false);
+}
+
+int ScaledPixelSize(int pixels, const QWidget& widget)
+{
+    return qRound(pixels * widget.logicalDpiY() / DesignDpi);
+}
+
+void FitToText(QDialog& dialog)
+{
+    const QSize design = dialog.property(DesignSizeProperty).toSize();
+    QSize size = design;
+    if (QLayout* layout = dialog.layout()) {
+        layout->activate();
+        // Wider only as far as the font is larger: an unbreakable word in a message wraps or is
+        // cut rather than stretching the box across the screen.
+        const int widest = qRound(design.width() * dialog.logicalDpiX() / DesignDpi);
+        size = size.expandedTo(layout->totalMinimumSize());
+        size.setWidth(std::min(size.width(), std::max(widest, design.width())));
+        if (layout->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    }
+    dialog.setFixedSize(size);
 }
 
 void CentreOnParentWindow(QDialog& dialog)

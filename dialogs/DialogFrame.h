@@ -11,8 +11,9 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QString;
+class QWidget;
 
-// Text size of the error, notice and confirmation windows.
+// Text size of the error, notice and confirmation windows at the default font resolution.
 constexpr int MessagePixelSize = 13;
 
 // Fixed client size, fixed border, title only (no close, help or system-menu button), modal.
@@ -21,6 +22,14 @@ void SetUpDialogFrame(QDialog& dialog, QSize clientSize);
 // The toolkit's glyph for the button's kind; neither default nor auto-default, so Enter never
 // reaches a button other than the focused one.
 void SetUpStockButton(QPushButton& button, QStyle::StandardPixmap glyph);
+
+// A pixel size given for 96 dpi, at the widget's font resolution: text set in pixels grows with
+// the desktop's font setting as other text does.
+int ScaledPixelSize(int pixels, const QWidget& widget);
+
+// Keeps the dialog's fixed size at its design size, grown just enough for its layout's contents
+// (a larger font, a longer message).
+void FitToText(QDialog& dialog);
 
 // Places the dialog's client area over the centre of its parent window's client area.
 void CentreOnParentWindow(QDialog& dialog);

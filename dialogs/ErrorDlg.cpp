@@ -12,7 +12,7 @@ TfmError::TfmError(QWidget* parent) : TMessageDialog(parent), ui(std::make_uniqu
 {
     ui->setupUi(this);
     QFont messageFont(FontFamily);
-    messageFont.setPixelSize(MessagePixelSize);
+    messageFont.setPixelSize(ScaledPixelSize(MessagePixelSize, *this));
     setUpMessageBox(ClientSize, messageFont, ui->Label1, ui->btnOk);
 }
 

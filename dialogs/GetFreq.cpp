@@ -55,8 +55,10 @@ QString TfmGetFreq::LimitText() const
 void TfmGetFreq::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        FitToText(*this);
         CentreOnParentWindow(*this);
+    }
 }
 
 void TfmGetFreq::keyPressEvent(QKeyEvent* event)

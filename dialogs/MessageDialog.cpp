@@ -32,8 +32,10 @@ void TMessageDialog::showMessage(const QString& text)
 void TMessageDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        FitToText(*this);
         CentreOnParentWindow(*this);
+    }
 }
 
 void TMessageDialog::keyPressEvent(QKeyEvent* event)

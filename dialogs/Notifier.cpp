@@ -11,7 +11,7 @@ TfmNotifier::TfmNotifier(QWidget* parent) : TMessageDialog(parent), ui(std::make
 {
     ui->setupUi(this);
     QFont messageFont = font();
-    messageFont.setPixelSize(MessagePixelSize);
+    messageFont.setPixelSize(ScaledPixelSize(MessagePixelSize, *this));
     setUpMessageBox(ClientSize, messageFont, ui->Msg, ui->BitBtn1);
 }
 

@@ -4,13 +4,16 @@
 #include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
+#include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -18,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -36,6 +40,8 @@ struct TPanelName
 };
 constexpr std::array<TPanelName, 3> PanelNames = {
     {{"Band", false}, {"Frequency", false}, {"Firmware version", true}}};
+// Client area, status bar included, at the default font.
+constexpr QSize ClientSize{865, 333};
 } // namespace
 
 TfmMain::TfmMain(std::unique_ptr<TComm> comm, QWidget* parent)
@@ -44,9 +50,62 @@ TfmMain::TfmMain(std::unique_ptr<TComm> comm, QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     FormCreate();
+    fitToContents();
+}
+
+void TfmMain::fitToContents()
+{
+    // The lamp shows each of its captions whole, at any font size.
+    const QFontMetrics metrics = ui->ledComm->fontMetrics();
+    int widest = 0;
+    for (const QString& caption :
+         {ui->ledComm->text(), QString::fromLatin1(Texts::LampDisconnected),
+          QString::fromLatin1(Texts::LampConnecting) + QString::number(BAUD_INDEX_LAST),
+          QString::fromLatin1(Texts::LampConnected)})
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    ui->ledComm->setMinimumSize(widest + 2 * ui->ledComm->frameWidth() + metrics.averageCharWidth(),
+                                metrics.height() * 3 / 2 + 2 * ui->ledComm->frameWidth());
+    // The port list and the log keep room for a usual port name and log line at any font size;
+    // longer ones scroll.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto roomFor = [scrollBar](const QAbstractScrollArea* area, const QString& text) {
+        return area->fontMetrics().horizontalAdvance(text) + scrollBar + 2 * area->frameWidth() +
+               2 * area->fontMetrics().averageCharWidth();
+    };
+    ui->CommListBox->setMinimumWidth(roomFor(ui->CommListBox, QStringLiteral("/dev/ttyUSB0")));
+    ui->MsgMemo->setMinimumWidth(roomFor(ui->MsgMemo, QString::fromLatin1(Texts::AntennaReceived)));
+    // Room for the two hex digits of a CI-V address and the cursor, not the usual wide field.
+    const QFontMetrics civMetrics = ui->edCIV->fontMetrics();
+    ui->edCIV->setFixedWidth(civMetrics.horizontalAdvance(QStringLiteral("FFFF")) +
+                             2 * civMetrics.averageCharWidth());
+
+    // The design size below the menu bar, grown just enough for larger fonts. Size hints count
+    // only once the style has polished every control.
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+    for (QLayout* each : findChildren<QLayout*>())
+        each->invalidate();
+    layout()->activate();
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize((ClientSize + QSize(0, menuHeight)).expandedTo(minimumSizeHint()));
+    // Lays out every group now, parents first, so a control knows its width before the window is
+    // first shown (the port label shortens its text to that width).
+    for (QLayout* each : findChildren<QLayout*>())
+        each->activate();
+}
+
+void TfmMain::placeOnScreen()
+{
+    // The frame is not known before the window manager has decorated the window; a title bar and
+    // thin borders are assumed, enough to keep the close button on screen.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    const QRect placed = PlaceWindow(size(), frame, screen()->availableGeometry());
+    setFixedSize(placed.size());
+    move(placed.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 TfmMain::~TfmMain() = default;
@@ -141,9 +200,6 @@ void TfmMain::setupAccessibility()
     // Its tooltip holds the same text as its name; without a description of its own a screen reader
     // would read the tooltip as the description and say the port twice.
     ui->lblComm->setAccessibleDescription(QStringLiteral("Serial port in use"));
-    const auto targets = TargetGroup->buttons();
-    for (QAbstractButton* button : targets)
-        button->setAccessibleDescription(QStringLiteral("Target"));
 }
 
 void TfmMain::connectControls()
@@ -188,6 +244,35 @@ void TfmMain::connectControls()
 
     for (QLineEdit* edit : LimitEdits)
         edit->installEventFilter(this);
+    const auto targets = TargetGroup->buttons();
+    for (QAbstractButton* button : targets)
+        button->installEventFilter(this);
+}
+
+bool TfmMain::targetKeyEvent(QAbstractButton* button, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // The arrows walk the choices in their order, round the end, as in any radio group; the
+    // two-column arrangement would otherwise make them move across and skip choices.
+    int step = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    const int count = int(TargetGroup->buttons().size());
+    QAbstractButton* next = TargetGroup->button((TargetGroup->id(button) + step + count) % count);
+    next->setFocus(Qt::OtherFocusReason);
+    next->click();
+    return true;
 }
 
 QIcon TfmMain::stockGlyph(QStyle::StandardPixmap glyph)
@@ -286,6 +371,8 @@ void TfmMain::keyPressEvent(QKeyEvent* event)
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* button = qobject_cast<QAbstractButton*>(watched); button && TargetGroup->id(button) >= 0)
+        return targetKeyEvent(button, event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->CommListBox)
         return portListEvent(event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->CommListBox->viewport() &&

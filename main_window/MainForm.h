@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -52,6 +53,9 @@ public:
     void setFileDialogs(TFileDialogs* dialogs) { FileDialogs = dialogs; }
 
     void LogMessage(const QString& text);
+
+    // Centres the window on its screen's available area, smaller if the screen is too small for it.
+    void placeOnScreen();
 
     // Connection manager.
     void SetLinkState(TLinkState state);
@@ -110,9 +114,11 @@ private:
     void setStatusPanel(int index, const QString& text);
     void setupAccessibility();
     void setupButtonGlyphs();
+    void fitToContents();
     void turnPage(int step);
     bool portListEvent(QEvent* event);
     bool portListMouseEvent(QEvent* event);
+    bool targetKeyEvent(QAbstractButton* button, QEvent* event);
     void refreshPortList();
     void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);

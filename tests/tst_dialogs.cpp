@@ -273,13 +273,17 @@ void TDialogsTest::windowFrame()
           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY2(!flags.testFlag(button), qPrintable(QString::number(button, 16)));
 
-    // The layout must not stretch the window for its contents, also not for a long text.
+    // A long text never makes the window wider; where it wraps, the window grows in height just
+    // enough to show it.
+    QSize shownSize;
     whenShown([&](QDialog& shown) {
-        QCOMPARE(shown.size(), clientSize);
+        shownSize = shown.size();
         dismiss(shown);
     });
     open(which, QString(200, u'W'));
-    QCOMPARE(box.size(), clientSize);
+    QCOMPARE(shownSize.width(), clientSize.width());
+    QVERIFY(shownSize.height() >= clientSize.height());
+    QCOMPARE(box.size(), shownSize);
 }
 
 void TDialogsTest::stockButtons_data()

@@ -4,6 +4,7 @@
 #include "decoder/MessageCatalogue.h"
 #include "support/MainWindowRig.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -76,6 +78,7 @@ private slots:
     void accessKeysReachTheirControls();
     void buttonsShowTheirStockGlyphs();
     void civFieldTypesCapitals();
+    void targetIsOneRadioGroupWalkedInOrder();
 };
 
 void TestMainWindowKeys::lampIsRedBeforeTheFirstTick()
@@ -477,6 +480,56 @@ void TestMainWindowKeys::civFieldTypesCapitals()
     rig.press(Qt::Key_Left);
     QTest::keyClicks(civ, "b");
     QCOMPARE(civ->text(), QString("FBA"));
+}
+
+void TestMainWindowKeys::targetIsOneRadioGroupWalkedInOrder()
+{
+    TMainWindowRig rig;
+    rig.connect();
+    QVERIFY(rig.showActive());
+    auto* group = rig.child<QGroupBox>("rbSelectMode");
+    QList<QRadioButton*> choices;
+    for (int i = 0; i < int(TargetNames.size()); ++i)
+        choices.append(rig.child<QRadioButton>(QString("rbTarget%1").arg(i)));
+
+    // To a screen reader: a group named "Target" holding the seven radio buttons and nothing else,
+    // in order, so each is read as "n of 7".
+    QAccessibleInterface* target = QAccessible::queryAccessibleInterface(group);
+    QCOMPARE(target->text(QAccessible::Name), QString("Target"));
+    QCOMPARE(target->childCount(), choices.size());
+    for (int i = 0; i < choices.size(); ++i) {
+        QCOMPARE(target->child(i)->object(), choices[i]);
+        QCOMPARE(target->child(i)->role(), QAccessible::RadioButton);
+    }
+
+    // One choice at a time; a click or Space on the chosen one keeps it.
+    QTest::mouseClick(choices[2], Qt::LeftButton);
+    QTest::mouseClick(choices[5], Qt::LeftButton);
+    rig.press(Qt::Key_Space);
+    const auto chosen = [&] {
+        QList<int> ids;
+        for (int i = 0; i < choices.size(); ++i) {
+            if (choices[i]->isChecked())
+                ids.append(i);
+        }
+        return ids;
+    };
+    QCOMPARE(chosen(), QList<int>({5}));
+
+    // The arrows walk the choices in order and round the end, choosing as they go.
+    QCOMPARE(rig.focused(), choices[5]);
+    const QList<QPair<int, int>> walk = {{Qt::Key_Down, 6}, {Qt::Key_Down, 0}, {Qt::Key_Right, 1},
+                                         {Qt::Key_Up, 0},   {Qt::Key_Left, 6}, {Qt::Key_Up, 5}};
+    for (const auto& [key, expected] : walk) {
+        rig.press(key);
+        QCOMPARE(chosen(), QList<int>({expected}));
+        QCOMPARE(rig.focused(), choices[expected]);
+    }
+    rig.clearSent();
+    rig.click("btnRadioSave");
+    QCOMPARE(rig.sentFrames(),
+             QByteArrayList(
+                 {BuildFrame(0x51, CMD_WRITE_RADIO, QByteArray::fromHex("03 01 00 00 00 00 00 00 01 05"))}));
 }
 
 QTEST_MAIN(TestMainWindowKeys)

@@ -1,7 +1,9 @@
 // Takes the pictures of the main window for the README: starts the tool's window (on a given port,
 // normally the demo decoder's), connects, waits until the pages are filled, and saves one PNG a page.
 //
-//   tolvane-screenshot OUTDIR [PORT]
+//   tolvane-screenshot OUTDIR [PORT] [--dialogs]
+//
+// With --dialogs the four dialogs are taken too (dialog-*.png).
 
 #include "dialogs/AppDialogs.h"
 #include "dialogs/AppFileDialogs.h"
@@ -10,11 +12,14 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -26,22 +31,31 @@ bool waitFor(const std::function<bool()>& done, int milliseconds)
     return done();
 }
 
+bool save(QWidget& widget, const QString& file)
+{
+    if (widget.grab().save(file))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    const bool dialogs = args.removeAll(QStringLiteral("--dialogs")) > 0;
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: tolvane-screenshot OUTDIR [PORT]\n");
+        std::fprintf(stderr, "usage: tolvane-screenshot OUTDIR [PORT] [--dialogs]\n");
         return 2;
     }
     const QDir out(args.at(1));
     const QString port = args.value(2);
 
     TfmMain window(TComm::createDefault(port.isEmpty() ? QStringList() : QStringList{port}));
-    TAppDialogs dialogs(&window);
-    window.setDialogs(&dialogs);
+    TAppDialogs appDialogs(&window);
+    window.setDialogs(&appDialogs);
     TAppFileDialogs fileDialogs(&window);
     window.setFileDialogs(&fileDialogs);
     window.show();
@@ -67,14 +81,35 @@ int main(int argc, char* argv[])
     }
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("ConfigPages"));
     const char* names[] = {"main-window.png", "antennas.png", "band-limits.png"};
+    bool saved = true;
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        const QString file = out.filePath(QString::fromLatin1(names[page]));
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
-        }
+        saved = save(window, out.filePath(QString::fromLatin1(names[page]))) && saved;
     }
-    return 0;
+    if (!dialogs)
+        return saved ? 0 : 1;
+
+    // Each dialog with a typical text, taken while it is up and then closed.
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"dialog-error.png", [&] { appDialogs.ShowError(QStringLiteral("Error opening /dev/ttyUSB0")); }},
+        {"dialog-notice.png",
+         [&] { appDialogs.ShowNotice(QStringLiteral("Turn VFO knob to acquire Icom CI-V address")); }},
+        {"dialog-confirm.png",
+         [&] { appDialogs.AskYesNo(QStringLiteral("Reset Band Limits to factory defaults?"), QString()); }},
+        {"dialog-limit.png", [&] { appDialogs.AskLimit(QStringLiteral("20M"), QStringLiteral("14350")); }},
+    };
+    for (const auto& [name, show] : boxes) {
+        QTimer::singleShot(300, &window, [&, file = out.filePath(QString::fromLatin1(name))] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) {
+                saved = false;
+                return;
+            }
+            saved = save(*box, file) && saved;
+            box->done(QDialog::Rejected);
+        });
+        show();
+    }
+    return saved ? 0 : 1;
 }
