@@ -57,8 +57,10 @@ QStringList layoutProblems(QWidget* window)
         }
         if (widget->width() < needed.width() || widget->height() < needed.height())
             problems << describe(widget) + QStringLiteral(" needs ") + QDebug::toString(needed);
-        if (QWidget* parent = widget->parentWidget();
-            parent && !widget->isWindow() && !parent->rect().contains(widget->geometry()))
+        // A control of no size shows nothing and may sit anywhere.
+        if (QWidget* parent = widget->parentWidget(); parent && !widget->isWindow() &&
+                                                      !widget->geometry().isEmpty() &&
+                                                      !parent->rect().contains(widget->geometry()))
             problems << describe(widget) + QStringLiteral(" outside ") + describe(parent);
     }
     for (QWidget* widget : all) {
