@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -95,7 +96,8 @@ private slots:
 void TestWindowLayout::mainWindowSize()
 {
     TMainWindowRig rig;
-    const QSize design(865, 333);
+    // The client area below the menu bar.
+    const QSize design = QSize(865, 333) + QSize(0, rig.form->menuBar()->sizeHint().height());
     if (defaultFont(*rig.form))
         QCOMPARE(rig.form->size(), design);
     else
