@@ -203,9 +203,8 @@ void TNetworkPort::connectTimedOut()
     if (m_stage == TStage::Connecting) {
         failOpen(QStringLiteral("no answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
     } else if (m_stage == TStage::Negotiating) {
-        failOpen(QStringLiteral("%1 answered but did not take up RFC 2217 within %2 s; a plain TCP "
-                                "bridge is named tcp://%1")
-                     .arg(m_address->endpoint(), seconds()));
+        failOpen(
+            QStringLiteral("no RFC 2217 answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
     }
 }
 
@@ -246,9 +245,7 @@ void TNetworkPort::checkNegotiation()
     const TOption& comPort = m_options[Telnet::OptionComPort];
     const TOption& binary = m_options[Telnet::OptionBinary];
     if (comPort.Local == TOptionState::Off) {
-        failOpen(QStringLiteral("%1 refused RFC 2217 serial port control; a plain TCP bridge is named "
-                                "tcp://%1")
-                     .arg(m_address->endpoint()));
+        failOpen(QStringLiteral("%1 refused RFC 2217 port control").arg(m_address->endpoint()));
         return;
     }
     // Without binary mode either way the link still works: carriage returns go out as CR NUL and

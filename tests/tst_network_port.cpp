@@ -223,11 +223,9 @@ void tst_network_port::failuresToOpen_data()
                                         << "connection refused by {endpoint}";
     QTest::newRow("server never answers the negotiation")
         << "silent"
-        << "{endpoint} answered but did not take up RFC 2217 within 0.3 s; a plain TCP bridge is named "
-           "tcp://{endpoint}";
-    QTest::newRow("server refuses the COM port option")
-        << "no com port"
-        << "{endpoint} refused RFC 2217 serial port control; a plain TCP bridge is named tcp://{endpoint}";
+        << "no RFC 2217 answer from {endpoint} within 0.3 s";
+    QTest::newRow("server refuses the COM port option") << "no com port"
+                                                        << "{endpoint} refused RFC 2217 port control";
 }
 
 void tst_network_port::failuresToOpen()
