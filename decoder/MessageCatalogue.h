@@ -158,5 +158,7 @@ constexpr const char* NotInList = " is not one of the choices: sent as FF (none)
 // A raw network link cannot set the far port's rate: the rate search found no rate of its own.
 constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote end)";
 constexpr const char* AddNetworkPort = "Add &Network Port...";
+constexpr const char* AddNetworkPortTip =
+    "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports";
 constexpr const char* OpeningReason = ": ";
 } // namespace Texts

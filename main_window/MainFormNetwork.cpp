@@ -1,5 +1,6 @@
-// Network ports in the main window: the port list's context menu, the entry of a network port, and
-// an open that fails after the rate search has started (a network port that cannot connect).
+// Network ports in the main window: the port list's context menu and the File menu's entry, the entry of a
+// network port, and an open that fails after the rate search has started (a network port that cannot
+// connect).
 
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
@@ -14,10 +15,18 @@ void TfmMain::setupPortListMenu()
 {
     auto* addPort = new QAction(QString::fromLatin1(Texts::AddNetworkPort), this);
     addPort->setObjectName(QStringLiteral("actAddNetworkPort"));
+    addPort->setStatusTip(QString::fromLatin1(Texts::AddNetworkPortTip));
     connect(addPort, &QAction::triggered, this, &TfmMain::AddNetworkPortClick);
     PortListMenu = new QMenu(this);
     PortListMenu->setObjectName(QStringLiteral("PortListMenu"));
     PortListMenu->addAction(addPort);
+    // The File menu offers it too, above Quit.
+    if (auto* file = findChild<QMenu*>(QStringLiteral("mnuFile"))) {
+        const QList<QAction*> items = file->actions();
+        QAction* aboveQuit = items.size() >= 2 ? items[items.size() - 2] : nullptr;
+        file->insertAction(aboveQuit, addPort);
+        file->insertSeparator(addPort);
+    }
 
     QListWidget* list = ui->CommListBox;
     list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -39,9 +39,10 @@ void TestMainWindowFiles::menuHasItsActions()
         keys << action->shortcut();
     }
     QCOMPARE(texts, QStringList({"&Save Setup to File...", "&Restore Setup from File...",
-                                 "&Compare with File...", "&Quit"}));
-    QCOMPARE(keys, QList<QKeySequence>({QKeySequence::Save, QKeySequence::Open,
-                                        QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence::Quit}));
+                                 "&Compare with File...", "Add &Network Port...", "&Quit"}));
+    QCOMPARE(keys,
+             QList<QKeySequence>({QKeySequence::Save, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_D),
+                                  QKeySequence(), QKeySequence::Quit}));
 }
 
 void TestMainWindowFiles::actionsExplainUntilConnected_data()

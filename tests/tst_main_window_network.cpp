@@ -38,6 +38,7 @@ private slots:
     void addedPortIsListedAfterTheSystemsPorts();
     void contextMenuByMouseAndKeyboard_data();
     void contextMenuByMouseAndKeyboard();
+    void fileMenuOffersItByKeyboard();
 };
 
 void TestMainWindowNetwork::openFailureIsShownWithItsReason_data()
@@ -167,6 +168,26 @@ void TestMainWindowNetwork::contextMenuByMouseAndKeyboard()
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(rig.dialogs.Shown(), QList<TDialogCall>{askNetworkPort("")});
     QCOMPARE(rig.port->openCalls, 0);
+}
+
+void TestMainWindowNetwork::fileMenuOffersItByKeyboard()
+{
+    TMainWindowRig rig;
+    rig.tick();
+    rig.form->show();
+    rig.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
+    QTest::keyClick(rig.form.get(), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("mnuFile"));
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts.mid(texts.size() - 4), QStringList({"", "Add &Network Port...", "", "&Quit"}));
+    QTest::keyClick(menu, Qt::Key_N);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(rig.dialogs.Shown(), QList<TDialogCall>{askNetworkPort("")});
 }
 
 QTEST_MAIN(TestMainWindowNetwork)
