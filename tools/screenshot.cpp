@@ -1,12 +1,16 @@
 // Takes the pictures of the main window for the README: starts the tool's window (on a given port,
-// normally the demo decoder's), connects, waits until the pages are filled, and saves one PNG a page.
+// normally the demo decoder's), connects, waits until the pages are filled, and saves one PNG a page;
+// with a port, also the "File" menu open, the restore question and a comparison.
 //
 //   tolvane-screenshot OUTDIR [PORT] [--dialogs]
 //
 // With --dialogs the four dialogs are taken too (dialog-*.png).
 
+#include "decoder/DecoderSession.h"
+#include "decoder/SetupFile.h"
 #include "dialogs/AppDialogs.h"
 #include "dialogs/AppFileDialogs.h"
+#include "dialogs/SetupChanges.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 
@@ -15,6 +19,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -37,6 +44,51 @@ bool save(QWidget& widget, const QString& file)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
+}
+
+// The "File" menu open over the window, the restore question and the comparison, for a setup file
+// that differs from the decoder in a few places.
+bool shootFileMenu(TfmMain& window, const QDir& out)
+{
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+    waitFor([] { return false; }, 300);
+    QPixmap picture = window.grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(window.mapFromGlobal(menu->pos()), menu->grab());
+    }
+    menu->hide();
+    const QString menuFile = out.filePath(QStringLiteral("file-menu.png"));
+    bool saved = picture.save(menuFile);
+    if (!saved)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(menuFile));
+
+    TDecoderSession& session = window.session();
+    session.setAddress(std::uint8_t(window.deviceAddress()));
+    if (!session.startRead() || !waitFor([&] { return !session.isBusy(); }, 10000) || !session.result().Ok) {
+        std::fprintf(stderr, "the decoder's setup was not read\n");
+        return false;
+    }
+    const TDecoderSetup decoder = session.result().Setup;
+    TDecoderSetup file = decoder;
+    file.Radio->Type = Catalogue::ICOM_TYPE;
+    file.Radio->Civ = 0x94;
+    (*file.Antennas)[6] = 3;
+    file.LimitsKHz[4] = 7200;
+    const QList<TSetupDifference> changes = CompareSetups(decoder, file);
+    TfmSetupChanges dialog(&window);
+    auto takeWhenUp = [&](const char* name) {
+        QTimer::singleShot(500, &dialog, [&, path = out.filePath(QString::fromLatin1(name))] {
+            saved = save(dialog, path) && saved;
+            dialog.reject();
+        });
+    };
+    takeWhenUp("restore-question.png");
+    dialog.AskRestore(QStringLiteral("station.json"), DescribeParts(file), changes);
+    takeWhenUp("compare.png");
+    dialog.ShowComparison(QStringLiteral("station.json"), changes);
+    return saved;
 }
 
 } // namespace
@@ -87,6 +139,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         saved = save(window, out.filePath(QString::fromLatin1(names[page]))) && saved;
     }
+    if (!port.isEmpty())
+        saved = shootFileMenu(window, out) && saved;
     if (!dialogs)
         return saved ? 0 : 1;
 
