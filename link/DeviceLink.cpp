@@ -300,3 +300,7 @@ void TComm::pumpEvents()
     else
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
+#include "moc_DeviceLink.cpp"
+#include "moc_SerialPort.cpp"

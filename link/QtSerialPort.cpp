@@ -111,3 +111,6 @@ bool TQtSerialPort::setLineSignal(bool ok)
     }
     return false;
 }
+
+// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
+#include "moc_QtSerialPort.cpp"

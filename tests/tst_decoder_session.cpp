@@ -3,6 +3,7 @@
 // the address that follows a written radio number.
 
 #include "decoder/DecoderSession.h"
+#include "decoder/RateSearch.h"
 #include "link/DeviceLink.h"
 #include "support/FakePortLister.h"
 #include "support/FakeSerialPort.h"
@@ -91,6 +92,7 @@ private slots:
     void silentDecoderStopsTheWrite();
     void cancelStopsBetweenSteps();
     void addressFollowsWrittenRadioNumber();
+    void rateSearchKeepsTheWindowsSchedule();
 };
 
 void TestDecoderSession::readsTheWholeSetup()
@@ -267,6 +269,44 @@ void TestDecoderSession::addressFollowsWrittenRadioNumber()
     QVERIFY(rig.session->result().Cancelled);
     QVERIFY(rig.session->startRead());
     QCOMPARE(rig.takeSent(), QByteArrayList({"[R53T07H]\r"}));
+}
+
+void TestDecoderSession::rateSearchKeepsTheWindowsSchedule()
+{
+    TSessionRig rig;
+    TRateSearch search(*rig.comm);
+    QList<std::pair<int, qint32>> pings; // tick, rate
+    int tick = 0;
+    search.start(0x51);
+    auto collect = [&] {
+        for (const QByteArray& frame : rig.takeSent()) {
+            QCOMPARE(frame, QByteArray("[R51T03H03]\r"));
+            pings.append({tick, rig.port->baudRate});
+        }
+    };
+    collect();
+    while (search.isRunning()) {
+        ++tick;
+        search.tick();
+        collect();
+    }
+    // Three pings per rate, 200 ms (four ticks) apart, from 57600 down to 1200; then it gives up.
+    QCOMPARE(pings.size(), 7 * PINGS_PER_RATE);
+    const qint32 rates[] = {57600, 38400, 19200, 9600, 4800, 2400, 1200};
+    for (int i = 0; i < pings.size(); ++i) {
+        QCOMPARE(pings[i].second, rates[i / PINGS_PER_RATE]);
+        QCOMPARE(pings[i].first, (i / PINGS_PER_RATE) * 16 + (i % PINGS_PER_RATE) * 4);
+    }
+    QVERIFY(!search.found());
+
+    // An answer at the third rate ends the search there.
+    search.start(0x51);
+    for (int i = 0; i < 2 * 16 + 1; ++i)
+        search.tick();
+    rig.comm->OnPacket = [&] { search.HandlePacket(rig.comm->GetPacket()); };
+    rig.reply(RPL_PING, QByteArray(1, char(PING_BYTE)));
+    QVERIFY(search.found());
+    QCOMPARE(search.rate(), 19200);
 }
 
 QTEST_GUILESS_MAIN(TestDecoderSession)

@@ -1,0 +1,291 @@
+#include "cli/CliOptions.h"
+
+#include "decoder/SetupFile.h"
+
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
+
+using namespace Catalogue;
+
+namespace {
+
+struct TCommandInfo
+{
+    TCliCommand Command;
+    const char* Name;
+    const char* Arguments;
+    const char* Summary;
+    bool NeedsPort;
+};
+
+const TCommandInfo Commands[] = {
+    {TCliCommand::Ports, "ports", "", "list the serial ports, with what the system knows of each", false},
+    {TCliCommand::Probe, "probe", "", "find the link rate and print it and the firmware version", true},
+    {TCliCommand::Show, "show", "", "print the whole setup (--json: as a setup file)", true},
+    {TCliCommand::Backup, "backup", "FILE", "save the whole setup to FILE", true},
+    {TCliCommand::Restore, "restore", "FILE",
+     "write FILE's setup to the decoder, after asking (--yes: without)", true},
+    {TCliCommand::Diff, "diff", "FILE", "print the settings that differ from FILE; exit 1 when any do", true},
+    {TCliCommand::Set, "set", "antenna BAND N | limit BAND KHZ | radio KEY=VALUE...",
+     "change one thing, read it back and confirm", true},
+    {TCliCommand::Reset, "reset", "radio|antennas|limits",
+     "factory values of one group, after asking (--yes: without)", true},
+    {TCliCommand::Watch, "watch", "", "one line per change of band or frequency, until Ctrl+C", true},
+};
+
+QString commandList()
+{
+    QStringList names;
+    for (const TCommandInfo& info : Commands)
+        names << QString::fromLatin1(info.Name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString overview()
+{
+    QString text =
+        QStringLiteral("Usage: tolvane-cli COMMAND [options] [arguments]\n"
+                       "Reads and changes the setup of a Tolvane band decoder from the command line.\n\n"
+                       "Commands:\n");
+    for (const TCommandInfo& info : Commands)
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QString::fromLatin1(info.Name), QString::fromLatin1(info.Arguments),
+                         QString::fromLatin1(info.Summary));
+    text += QStringLiteral(
+        "\n\"tolvane-cli COMMAND --help\" tells more. Exit codes: 0 done; 1 the decoder did not "
+        "answer,\nrefused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be "
+        "opened.\n");
+    return text;
+}
+
+std::optional<int> bandNumber(const QString& text)
+{
+    for (int i = 0; i < BAND_COUNT; ++i) {
+        if (text.compare(QString::fromLatin1(BandNames[i]), Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+QString bandList()
+{
+    QStringList names;
+    for (const char* name : BandNames)
+        names << QString::fromLatin1(name);
+    return names.join(QStringLiteral(", "));
+}
+
+std::optional<int> wholeNumber(const QString& text, int min, int max)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+// A radio value as the setup file holds it: numbers and true/false as such, the rest as text.
+QJsonValue radioValue(const QString& key, const QString& text)
+{
+    if (key == QLatin1String("rate") || key == QLatin1String("switch")) {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        return ok ? QJsonValue(number) : QJsonValue(text);
+    }
+    if (key == QLatin1String("polling") || key == QLatin1String("timeout")) {
+        if (text == QLatin1String("true") || text == QLatin1String("on") || text == QLatin1String("1"))
+            return true;
+        if (text == QLatin1String("false") || text == QLatin1String("off") || text == QLatin1String("0"))
+            return false;
+    }
+    return text;
+}
+
+} // namespace
+
+QString ApplyRadioChanges(TRadioSetup& radio, const QList<std::pair<QString, QString>>& changes)
+{
+    // The setup file's reader checks every value, so the command line allows what a file allows.
+    TDecoderSetup setup;
+    setup.Radio = radio;
+    QJsonObject top = QJsonDocument::fromJson(WriteSetup(setup, QDateTime::currentDateTimeUtc())).object();
+    QJsonObject fields = top[QStringLiteral("radio")].toObject();
+    for (const auto& [key, value] : changes)
+        fields[key] = radioValue(key, value);
+    top[QStringLiteral("radio")] = fields;
+    const TSetupReadResult read = ReadSetup(QJsonDocument(top).toJson(), QStringLiteral("set radio"));
+    if (!read.Setup)
+        return read.Error;
+    radio = *read.Setup->Radio;
+    return {};
+}
+
+TCliParse ParseCliArguments(const QStringList& arguments)
+{
+    TCliParse result;
+    auto fail = [&result](const QString& text) {
+        result.Error = text;
+        return result;
+    };
+    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
+        arguments.first() == QLatin1String("-h") || arguments.first() == QLatin1String("help")) {
+        result.Help = overview();
+        return result;
+    }
+    const TCommandInfo* info = nullptr;
+    for (const TCommandInfo& candidate : Commands) {
+        if (arguments.first() == QLatin1String(candidate.Name))
+            info = &candidate;
+    }
+    if (!info)
+        return fail(QStringLiteral("unknown command \"%1\"; the commands are %2")
+                        .arg(arguments.first(), commandList()));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(info->Summary));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("This text."));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("The decoder's port, named as the window lists it."),
+                                  QStringLiteral("PORT"));
+    const QCommandLineOption rate(QStringLiteral("rate"),
+                                  QStringLiteral("Use this link rate instead of searching (1200 to 57600)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption radio(
+        QStringLiteral("radio"), QStringLiteral("Address radio N, 1 to 4 (default 1)."), QStringLiteral("N"));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QStringLiteral("Give up when the decoder has not answered for S seconds (default 15)."),
+        QStringLiteral("S"));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress on standard error."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the setup file's JSON."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask."));
+    parser.addOption(help);
+    if (info->NeedsPort)
+        parser.addOptions({port, rate, radio, timeout, quiet});
+    if (info->Command == TCliCommand::Show)
+        parser.addOption(json);
+    if (info->Command == TCliCommand::Restore || info->Command == TCliCommand::Reset)
+        parser.addOption(yes);
+    if (*info->Arguments)
+        parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
+                                     QString::fromLatin1(info->Arguments));
+
+    QStringList argv = arguments;
+    argv.first() = QStringLiteral("tolvane-cli ") + argv.first();
+    if (!parser.parse(argv))
+        return fail(parser.errorText());
+    if (parser.isSet(help)) {
+        result.Help = parser.helpText();
+        return result;
+    }
+
+    TCliOptions o;
+    o.Command = info->Command;
+    if (info->NeedsPort) {
+        o.Port = parser.value(port);
+        if (o.Port.isEmpty())
+            return fail(
+                QStringLiteral("%1 needs --port PORT (\"tolvane-cli ports\" lists them)").arg(info->Name));
+        if (parser.isSet(rate)) {
+            o.BaudIndex = -1;
+            for (int i = BAUD_INDEX_FIRST; i <= BAUD_INDEX_LAST; ++i) {
+                if (parser.value(rate) == QLatin1String(LinkRateNames[i]))
+                    o.BaudIndex = i;
+            }
+            if (o.BaudIndex < 0)
+                return fail(
+                    QStringLiteral("--rate \"%1\": allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600")
+                        .arg(parser.value(rate)));
+        }
+        if (parser.isSet(radio)) {
+            const auto number = wholeNumber(parser.value(radio), MIN_RADIO_NUMBER, MAX_RADIO_NUMBER);
+            if (!number)
+                return fail(QStringLiteral("--radio \"%1\": allowed are 1 to 4").arg(parser.value(radio)));
+            o.Radio = *number;
+        }
+        if (parser.isSet(timeout)) {
+            const auto seconds = wholeNumber(parser.value(timeout), 1, Cli::MaxTimeoutSeconds);
+            if (!seconds)
+                return fail(
+                    QStringLiteral("--timeout \"%1\": allowed is a whole number of seconds from 1 to %2")
+                        .arg(parser.value(timeout))
+                        .arg(Cli::MaxTimeoutSeconds));
+            o.TimeoutSeconds = *seconds;
+        }
+        o.Quiet = parser.isSet(quiet);
+    }
+    o.Json = o.Command == TCliCommand::Show && parser.isSet(json);
+    o.Yes = (o.Command == TCliCommand::Restore || o.Command == TCliCommand::Reset) && parser.isSet(yes);
+
+    const QStringList args = parser.positionalArguments();
+    switch (o.Command) {
+    case TCliCommand::Backup:
+    case TCliCommand::Restore:
+    case TCliCommand::Diff:
+        if (args.size() != 1)
+            return fail(QStringLiteral("%1 takes one FILE").arg(info->Name));
+        o.File = args.first();
+        break;
+    case TCliCommand::Reset: {
+        const std::map<QString, TResetGroup> groups = {{QStringLiteral("radio"), TResetGroup::Radio},
+                                                       {QStringLiteral("antennas"), TResetGroup::Antennas},
+                                                       {QStringLiteral("limits"), TResetGroup::Limits}};
+        if (args.size() != 1 || !groups.count(args.first()))
+            return fail(QStringLiteral("reset takes one of radio, antennas, limits"));
+        o.ResetGroup = groups.at(args.first());
+        break;
+    }
+    case TCliCommand::Set: {
+        const QString what = args.value(0);
+        if (what == QLatin1String("antenna") || what == QLatin1String("limit")) {
+            const bool antenna = what == QLatin1String("antenna");
+            if (args.size() != 3)
+                return fail(QStringLiteral("set %1 takes a band and a value: set %1 20M %2")
+                                .arg(what, antenna ? QStringLiteral("3") : QStringLiteral("14350")));
+            const auto band = bandNumber(args[1]);
+            if (!band)
+                return fail(QStringLiteral("band \"%1\": allowed are %2").arg(args[1], bandList()));
+            const int max = antenna ? MAX_ANTENNA : MAX_LIMIT_KHZ;
+            const auto value = wholeNumber(args[2], 0, max);
+            if (!value)
+                return fail(
+                    QStringLiteral("%1 \"%2\": allowed is a whole number from 0 to %3")
+                        .arg(antenna ? QStringLiteral("antenna") : QStringLiteral("limit in kHz"), args[2])
+                        .arg(max));
+            o.SetWhat = antenna ? TCliOptions::TSetWhat::Antenna : TCliOptions::TSetWhat::Limit;
+            o.Band = *band;
+            o.Value = *value;
+        } else if (what == QLatin1String("radio")) {
+            if (args.size() < 2)
+                return fail(
+                    QStringLiteral("set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94"));
+            for (const QString& pair : args.mid(1)) {
+                const int equals = int(pair.indexOf(QLatin1Char('=')));
+                if (equals <= 0)
+                    return fail(QStringLiteral("\"%1\": write KEY=VALUE, e.g. rate=19200").arg(pair));
+                o.RadioChanges.append({pair.left(equals), pair.mid(equals + 1)});
+            }
+            // Checked now against an Icom setup, where every key counts; applied to the decoder's own later.
+            TRadioSetup check;
+            check.Type = ICOM_TYPE;
+            const QString error = ApplyRadioChanges(check, o.RadioChanges);
+            if (!error.isEmpty())
+                return fail(error);
+            o.SetWhat = TCliOptions::TSetWhat::Radio;
+        } else {
+            return fail(QStringLiteral("set takes antenna, limit or radio"));
+        }
+        break;
+    }
+    default:
+        if (!args.isEmpty())
+            return fail(QStringLiteral("%1 takes no arguments").arg(info->Name));
+        break;
+    }
+    result.Options = o;
+    return result;
+}

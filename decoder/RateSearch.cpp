@@ -1,0 +1,68 @@
+#include "decoder/RateSearch.h"
+
+#include "decoder/MessageCatalogue.h"
+#include "link/DeviceLink.h"
+
+using namespace Catalogue;
+
+TRateSearch::TRateSearch(TComm& comm, QObject* parent) : QObject(parent), m_comm(comm) {}
+
+int TRateSearch::rate() const
+{
+    return m_found ? QByteArray(LinkRateNames[m_baudIndex]).toInt() : 0;
+}
+
+void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)
+{
+    m_address = address;
+    m_onlyOne = onlyBaudIndex >= BAUD_INDEX_FIRST && onlyBaudIndex <= BAUD_INDEX_LAST;
+    m_baudIndex = m_onlyOne ? onlyBaudIndex : BAUD_INDEX_LAST;
+    m_comm.SetBaudCode(LinkRateCodes[m_baudIndex]);
+    m_attempts = PINGS_PER_RATE;
+    m_pollTicks = 0;
+    m_found = false;
+    m_running = true;
+    emit tryingRate(m_baudIndex);
+    tick();
+}
+
+void TRateSearch::tick()
+{
+    if (!m_running)
+        return;
+    // The window's connection manager: a step every SEARCH_POLL_TICKS + 1 ticks; a ping while
+    // attempts are left, else the next lower rate.
+    if (m_pollTicks > 0) {
+        --m_pollTicks;
+        return;
+    }
+    m_pollTicks = SEARCH_POLL_TICKS;
+    if (m_attempts > 0) {
+        --m_attempts;
+        m_comm.SendPacket(m_address, CMD_PING, QByteArray(1, char(PING_BYTE)));
+    } else if (!m_onlyOne && m_baudIndex > BAUD_INDEX_FIRST) {
+        --m_baudIndex;
+        m_comm.SetBaudCode(LinkRateCodes[m_baudIndex]);
+        m_attempts = PINGS_PER_RATE;
+        emit tryingRate(m_baudIndex);
+    } else {
+        stop(false);
+    }
+}
+
+void TRateSearch::HandlePacket(const TNetPacket& packet)
+{
+    if (m_running && packet.Command == RPL_PING && !packet.Payload.isEmpty() &&
+        static_cast<std::uint8_t>(packet.Payload.at(0)) == PING_BYTE)
+        stop(true);
+}
+
+void TRateSearch::stop(bool found)
+{
+    m_running = false;
+    m_found = found;
+    emit finished();
+}
+
+// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
+#include "moc_RateSearch.cpp"

@@ -1,0 +1,48 @@
+#pragma once
+// TRateSearch: finds the decoder's link rate without a window, on the window's schedule: three pings
+// per rate, a ping every fourth 50 ms tick, 57600 bit/s down to 1200; or only the one rate given.
+// The owner hands it every packet that passed the route filter and ticks it every 50 ms.
+
+#include "link/FrameCodec.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+class TComm;
+
+class TRateSearch : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TRateSearch(TComm& comm, QObject* parent = nullptr);
+
+    // Starts at the fastest rate, or tries only the rate of this index (1 1200 .. 7 57600).
+    void start(std::uint8_t address, int onlyBaudIndex = 0);
+    void tick();
+    void HandlePacket(const TNetPacket& packet);
+
+    bool isRunning() const { return m_running; }
+    bool found() const { return m_found; }
+    // The rate's index in the catalogue's LinkRateNames, also while searching.
+    int baudIndex() const { return m_baudIndex; }
+    // The rate as a number, 0 while none is found.
+    int rate() const;
+
+signals:
+    void finished();
+    // A new rate is being tried.
+    void tryingRate(int baudIndex);
+
+private:
+    void stop(bool found);
+
+    TComm& m_comm;
+    std::uint8_t m_address = 0;
+    bool m_running = false;
+    bool m_found = false;
+    bool m_onlyOne = false;
+    int m_baudIndex = 0;
+    int m_attempts = 0;
+    int m_pollTicks = 0;
+};
