@@ -64,9 +64,6 @@ void TfmMain::setupFileMenu()
     quit->setShortcut(QKeySequence::Quit);
     quit->setStatusTip(QStringLiteral("Closes the tool"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    // The window grows by the menu bar; everything below it keeps its place.
-    setFixedSize(width(), height() + menuBar()->sizeHint().height());
 }
 
 bool TfmMain::requireConnection()
