@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QTimer>
@@ -41,9 +42,12 @@ constexpr int DefaultSeconds = 60;
 constexpr double LineBytesPerSecond = 57600 / 10.0; // 8 data bits, start and stop bit
 constexpr int PaceMs = 10;
 constexpr int MaxNoiseLength = 200;
+// Segments written at once when unpaced: a write of a few KiB fills the pseudo-terminal's buffer.
+constexpr int UnpacedBatch = 32;
 constexpr int DrainTimeoutMs = 60000;
 constexpr int DrainSettleMs = 500;
 constexpr int DialogCloseMs = 200;
+constexpr int CheckMs = 50;
 
 struct ValidFrame
 {
@@ -110,7 +114,7 @@ public:
         double written = 0;
         while (std::chrono::steady_clock::now() < end) {
             if (pending.isEmpty())
-                pending = nextSegment(random);
+                pending = nextBatch(random, paced ? 1 : UnpacedBatch);
             qsizetype allowed = pending.size();
             if (paced) {
                 const double elapsed =
@@ -125,41 +129,44 @@ public:
             written += double(done);
             pending.remove(0, done);
             if (pending.isEmpty())
-                countSegment();
+                countBatch();
         }
         // The last segment is finished, so that its frame counts.
         while (!pending.isEmpty())
             pending.remove(0, writeSome(pending));
-        countSegment();
+        countBatch();
     }
 
     long long framesSent() const { return m_framesSent; }
     long long noiseBytes() const { return m_noiseBytes; }
 
 private:
-    QByteArray nextSegment(std::mt19937& random)
+    // Segments of noise, each followed by a valid frame; counted once written whole.
+    QByteArray nextBatch(std::mt19937& random, int segments)
     {
         std::uniform_int_distribution<int> length(0, MaxNoiseLength);
         std::uniform_int_distribution<int> byte(0, 255);
         std::uniform_int_distribution<int> pick(0, int(validFrames().size()) - 1);
-        QByteArray segment;
-        const int noise = length(random);
-        for (int i = 0; i < noise; ++i)
-            segment.append(char(byte(random)));
-        m_segmentNoise = noise;
-        // The carriage return ends the noise's last line, so the frame starts a line of its own.
-        segment.append('\r');
-        segment.append(validFrames()[pick(random)].frame);
-        return segment;
+        QByteArray batch;
+        for (int segment = 0; segment < segments; ++segment) {
+            const int noise = length(random);
+            for (int i = 0; i < noise; ++i)
+                batch.append(char(byte(random)));
+            m_batchNoise += noise;
+            // The carriage return ends the noise's last line, so the frame starts a line of its own.
+            batch.append('\r');
+            batch.append(validFrames()[pick(random)].frame);
+        }
+        m_batchFrames = segments;
+        return batch;
     }
 
-    void countSegment()
+    void countBatch()
     {
-        if (m_segmentNoise < 0)
-            return;
-        ++m_framesSent;
-        m_noiseBytes += m_segmentNoise;
-        m_segmentNoise = -1;
+        m_framesSent += m_batchFrames;
+        m_noiseBytes += m_batchNoise;
+        m_batchFrames = 0;
+        m_batchNoise = 0;
     }
 
     // Writes what the pseudo-terminal takes within a moment; drains the tool's requests meanwhile.
@@ -182,15 +189,24 @@ private:
     int m_master;
     long long m_framesSent = 0;
     long long m_noiseBytes = 0;
-    int m_segmentNoise = -1;
+    long long m_batchFrames = 0;
+    long long m_batchNoise = 0;
 };
 
-// Runs the event loop until done() or the time is up.
+// Runs the event loop until done() or the time is up. The loop sleeps between events: the CPU time
+// measured is the window's, not this wait's.
 bool waitFor(const std::function<bool()>& done, int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(CheckMs);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
     return done();
 }
 
