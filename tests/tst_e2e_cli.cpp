@@ -317,8 +317,8 @@ void TestE2eCli::watchSeesBandChanges()
     TDecoder decoder;
     QVERIFY2(decoder.start({"--silent-after", "10"}), qPrintable(decoder.emulator.errorString()));
     QProcess process;
-    process.start(TOLVANE_CLI_PATH,
-                  {"watch", "--quiet", "--rate", "19200", "--timeout", "2", "--port", decoder.emulator.path()});
+    process.start(TOLVANE_CLI_PATH, {"watch", "--quiet", "--rate", "19200", "--timeout", "2", "--port",
+                                     decoder.emulator.path()});
     QString out;
     QVERIFY(QTest::qWaitFor(
         [&] {
