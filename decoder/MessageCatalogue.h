@@ -160,5 +160,4 @@ constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote e
 constexpr const char* AddNetworkPort = "Add &Network Port...";
 constexpr const char* AddNetworkPortTip =
     "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports";
-constexpr const char* OpeningReason = ": ";
 } // namespace Texts

@@ -39,7 +39,8 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     connect(Serial.get(), &TSerialPort::deviceLost, this, [this] { ClosePort(); });
     connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
         ClosePort();
-        emit openFailed(m_portName, Serial->errorString());
+        emit openFailed(m_portName,
+                        ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
     });
 
     LinkTimer.setInterval(TickMs);
@@ -69,7 +70,10 @@ bool TComm::OpenPort(const QString& name)
     m_portName = name;
     Serial->setPortName(name);
     Serial->setBaudRate(m_baudRate);
+    m_openFailureText.clear();
     if (!Serial->open()) {
+        // Taken before closing, which may reset the port's error.
+        m_openFailureText = ExplainOpenFailure(name, Serial->openFailure(), Serial->errorString());
         Serial->close();
         return false;
     }

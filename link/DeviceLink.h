@@ -41,6 +41,8 @@ public:
     // True when the port is open, or still opening (a network port): a later failure comes as
     // openFailed, with the port closed again.
     bool OpenPort(const QString& name);
+    // After OpenPort failed: why, and what the operator can do, in plain words.
+    QString openFailureText() const { return m_openFailureText; }
     bool ClosePort();
     void SetBaudCode(int code);
     void SetTimerEnabled(bool on);
@@ -113,6 +115,7 @@ private:
     int ScanTicks = 0;
 
     qint32 m_baudRate = 57600;
+    QString m_openFailureText;
     // Bumped on every open and close: a receive loop interrupted by a handler that changed the
     // port stops instead of decoding the old port's bytes as the new one's.
     quint64 m_portGeneration = 0;

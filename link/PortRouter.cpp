@@ -74,6 +74,11 @@ QString TPortRouter::errorString() const
     return m_active->errorString();
 }
 
+TOpenFailure TPortRouter::openFailure() const
+{
+    return m_active->openFailure();
+}
+
 bool TPortRouter::setsRate() const
 {
     return m_active->setsRate();

@@ -25,6 +25,7 @@ public:
     QByteArray read(qint64 maxSize) override;
     QString errorString() const override;
     bool setsRate() const override;
+    TOpenFailure openFailure() const override;
 
 private:
     void relay(TSerialPort& port);

@@ -1,5 +1,14 @@
 #include "link/QtSerialPort.h"
 
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Longest wait for queued output when closing; a request frame takes about 0.3 s at 1200 bit/s.
@@ -21,6 +30,7 @@ TQtSerialPort::~TQtSerialPort()
 
 void TQtSerialPort::setPortName(const QString& name)
 {
+    m_name = name;
     m_port.setPortName(name);
 }
 
@@ -34,17 +44,21 @@ bool TQtSerialPort::open()
     if (m_port.isOpen())
         close();
     m_port.clearError();
+    m_openFailure = TOpenFailure::Other;
     if (!m_port.setDataBits(QSerialPort::Data8) || !m_port.setParity(QSerialPort::NoParity) ||
         !m_port.setStopBits(QSerialPort::OneStop) || !m_port.setFlowControl(QSerialPort::NoFlowControl))
         return false;
-    if (!m_port.open(QIODevice::ReadWrite))
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_openFailure = classifyOpenFailure();
         return false;
+    }
     // Whatever the system buffered before we took the port belongs to nobody.
     m_port.clear(QSerialPort::AllDirections);
     if (!setLineSignal(m_port.setDataTerminalReady(true)) || !setLineSignal(m_port.setRequestToSend(true))) {
         close();
         return false;
     }
+    m_openFailure = TOpenFailure::None;
     return true;
 }
 
@@ -98,6 +112,32 @@ void TQtSerialPort::handleError(QSerialPort::SerialPortError error)
         return;
     if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
         emit deviceLost();
+}
+
+TOpenFailure TQtSerialPort::classifyOpenFailure() const
+{
+    const QSerialPort::SerialPortError error = m_port.error();
+#ifdef Q_OS_UNIX
+    // The serial port reports a refused open, a port held by another program and a lock file of
+    // another program all as a permission error; the device itself tells them apart.
+    const QByteArray path = QFile::encodeName(m_name);
+    struct stat info
+    {
+    };
+    if (::stat(path.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return TOpenFailure::NotPresent;
+    if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return TOpenFailure::AccessDenied;
+#endif
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return TOpenFailure::NotPresent;
+    case QSerialPort::PermissionError:
+        // Held open for exclusive use, or locked; on Windows "access denied" means the same.
+        return TOpenFailure::Busy;
+    default:
+        return TOpenFailure::Other;
+    }
 }
 
 bool TQtSerialPort::setLineSignal(bool ok)

@@ -2,6 +2,8 @@
 // The serial port as the device link needs it. The tool runs on TQtSerialPort; tests put a fake or a
 // pseudo-terminal behind it.
 
+#include "link/OpenFailure.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -29,6 +31,8 @@ public:
     virtual QString errorString() const = 0;
     // False when the rate is fixed at the far end (a raw network link): setBaudRate changes nothing.
     virtual bool setsRate() const { return true; }
+    // Why the last open() failed. A port that cannot tell says Other; errorString() then explains.
+    virtual TOpenFailure openFailure() const { return TOpenFailure::Other; }
 
 signals:
     // Bytes are waiting. Delivered on the user-interface thread.

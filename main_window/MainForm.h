@@ -122,7 +122,7 @@ private:
     void refreshPortList();
     void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);
-    void reportOpenFailure(const QString& name, const QString& reason);
+    void reportOpenFailure(const QString& name, const QString& explanation);
     void setupPortListMenu();
     void popUpPortListMenu(const QPoint& at);
     void sendToDevice(std::uint8_t command, const QByteArray& payload = {});

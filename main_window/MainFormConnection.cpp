@@ -78,7 +78,7 @@ void TfmMain::CommListBoxClick()
     Comm->SetBaudCode(LinkRateCodes[BaudIndex]);
     const QString name = ui->CommListBox->item(row)->text();
     if (!Comm->OpenPort(name)) {
-        reportOpenFailure(name, Comm->serialPort().errorString());
+        reportOpenFailure(name, Comm->openFailureText());
         return;
     }
     LinkTimeout = LINK_TIMEOUT_TICKS;
@@ -88,11 +88,11 @@ void TfmMain::CommListBoxClick()
     showPortState(QString::fromLatin1(Texts::PortUsing) + name);
 }
 
-void TfmMain::reportOpenFailure(const QString& name, const QString& reason)
+void TfmMain::reportOpenFailure(const QString& name, const QString& explanation)
 {
-    QString text = QString::fromLatin1(Texts::ErrorOpening) + name;
-    if (!reason.isEmpty())
-        text += QString::fromLatin1(Texts::OpeningReason) + reason;
+    // The cause and the remedy go below the port's line; the box grows to hold them.
+    const QString text = QString::fromLatin1(Texts::ErrorOpening) + name + QLatin1Char('\n') + explanation;
+    LogMessage(text);
     Dialogs->ShowError(text);
 }
 

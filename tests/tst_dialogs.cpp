@@ -119,6 +119,8 @@ private slots:
     void createdHiddenOnTheMainWindowInOrder();
     void windowFrame_data();
     void windowFrame();
+    void longMessageMakesTheBoxTallerOnly_data();
+    void longMessageMakesTheBoxTallerOnly();
     void stockButtons_data();
     void stockButtons();
     void buttonsLeftToRight_data();
@@ -284,6 +286,38 @@ void TDialogsTest::windowFrame()
     QCOMPARE(shownSize.width(), clientSize.width());
     QVERIFY(shownSize.height() >= clientSize.height());
     QCOMPARE(box.size(), shownSize);
+}
+
+void TDialogsTest::longMessageMakesTheBoxTallerOnly_data()
+{
+    QTest::addColumn<Which>("which");
+    QTest::newRow("error") << Which::Error;
+    QTest::newRow("notice") << Which::Notice;
+}
+
+void TDialogsTest::longMessageMakesTheBoxTallerOnly()
+{
+    QFETCH(Which, which);
+    QDialog& box = dialog(which);
+    const QSize usual = box.size();
+    const QString longText = QStringLiteral("Error opening /dev/ttyUSB0\n") +
+                             QStringLiteral("a reason in many words ").repeated(12);
+    QSize shownSize;
+    whenShown([&](QDialog& shown) {
+        shownSize = shown.size();
+        dismiss(shown);
+    });
+    open(which, longText);
+    QCOMPARE(shownSize.width(), usual.width());
+    QVERIFY2(shownSize.height() > usual.height(), qPrintable(QString::number(shownSize.height())));
+
+    // The next short message gets the usual box back.
+    whenShown([&](QDialog& shown) {
+        shownSize = shown.size();
+        dismiss(shown);
+    });
+    open(which, QStringLiteral("Error opening COM3"));
+    QCOMPARE(shownSize, usual);
 }
 
 void TDialogsTest::stockButtons_data()
@@ -657,6 +691,11 @@ void TDialogsTest::longTextStaysInsideTheLabel_data()
     QTest::newRow("long words")
         << Which::Error << "Label1"
         << "Error opening COM3 because the adapter was removed while it was being opened";
+    QTest::newRow("open failure with cause and remedy")
+        << Which::Error << "Label1"
+        << "Error opening /dev/ttyUSB0\nPermission denied: only members of the group dialout may open "
+           "/dev/ttyUSB0. Join the group with the command below, then log out and in again (a new group "
+           "counts from the next login):\nsudo usermod -aG dialout $USER";
     QTest::newRow("notice") << Which::Notice << "Msg"
                             << "Turn VFO knob to acquire Icom CI-V address";
     QTest::newRow("question") << Which::Confirm << "Label1"

@@ -34,7 +34,8 @@ private slots:
     void fieldsAreAnnouncedByTheirLabels();
     void rateSearchSchedule();
     void searchWithoutAnswerFallsBackToDisconnected();
-    void openFailureShowsError();
+    void openFailureShowsCauseAndRemedy_data();
+    void openFailureShowsCauseAndRemedy();
     void longPortNameFitsTheLabel();
     void disableClosesThePort();
     void connectSequence();
@@ -301,16 +302,50 @@ void TestMainWindow::searchWithoutAnswerFallsBackToDisconnected()
     QCOMPARE(rig.sentFrames().size(), 2);
 }
 
-void TestMainWindow::openFailureShowsError()
+void TestMainWindow::openFailureShowsCauseAndRemedy_data()
 {
+    QTest::addColumn<TOpenFailure>("failure");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QString>("explanation");
+
+    // The fake device does not exist, so no group can be read from it; the real port's tests
+    // cover the group and the program holding the port.
+    QTest::newRow("access denied") << TOpenFailure::AccessDenied << "Permission denied"
+                                   << "Permission denied: your user may not open /dev/ttyUSB0.";
+    QTest::newRow("busy")
+        << TOpenFailure::Busy << "Permission denied"
+        << "/dev/ttyUSB0 is in use by another program (a terminal program, a modem or GPS "
+           "service, or another copy of this tool). Close that program, then choose the port "
+           "again.";
+    QTest::newRow("gone")
+        << TOpenFailure::NotPresent << "No such file or directory"
+        << "/dev/ttyUSB0 is no longer present: it was unplugged or renamed since the list was "
+           "drawn. Plug it in again, or choose another port.";
+    QTest::newRow("remote port refused") << TOpenFailure::Other << "Connection refused by 10.0.0.5:2217"
+                                         << "Connection refused by 10.0.0.5:2217";
+    QTest::newRow("no reason given") << TOpenFailure::Other << ""
+                                     << "The system gave no reason.";
+}
+
+void TestMainWindow::openFailureShowsCauseAndRemedy()
+{
+    QFETCH(TOpenFailure, failure);
+    QFETCH(QString, errorText);
+    QFETCH(QString, explanation);
+
     TMainWindowRig rig;
     rig.tick();
     rig.port->openSucceeds = false;
+    rig.port->failure = failure;
+    rig.port->error = errorText;
     rig.choosePort(1);
-    QCOMPARE(rig.dialogs.Shown(),
-             QList<TDialogCall>({{TDialogKind::Error, "Error opening /dev/ttyUSB0", ""}}));
+
+    const QString message = "Error opening /dev/ttyUSB0\n" + explanation;
+    QCOMPARE(rig.dialogs.Shown(), QList<TDialogCall>({{TDialogKind::Error, message, ""}}));
+    QCOMPARE(rig.log(), message.split('\n'));
     QCOMPARE(rig.form->linkState(), lsDisconnected);
     QCOMPARE(rig.child<QLabel>("lblComm")->text(), QString("Disabled"));
+    QVERIFY(!rig.port->isOpen());
 }
 
 void TestMainWindow::longPortNameFitsTheLabel()

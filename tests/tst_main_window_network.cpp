@@ -64,7 +64,7 @@ void TestMainWindowNetwork::openFailureIsShownWithItsReason()
         rig.ticks(5);
         rig.port->failOpen(reason);
     }
-    QCOMPARE(rig.dialogs.Shown(), QList<TDialogCall>{error("Error opening " + RemotePort + ": " + reason)});
+    QCOMPARE(rig.dialogs.Shown(), QList<TDialogCall>{error("Error opening " + RemotePort + "\n" + reason)});
     QCOMPARE(rig.lamp(), QString("Disconected"));
     QCOMPARE(rig.lampColour(), QColor(255, 0, 0));
     QVERIFY(!rig.port->isOpen());

@@ -4,7 +4,10 @@
 //
 //   tolvane-screenshot OUTDIR [PORT] [--dialogs]
 //
-// With --dialogs the four dialogs are taken too (dialog-*.png).
+// With --dialogs the four dialogs are taken too (dialog-*.png). With --open-error it chooses the port, waits
+// for the error box that says why it did not open, and saves the window with the box over it:
+//
+//   tolvane-screenshot --open-error FILE.png PORT
 
 #include "decoder/DecoderSession.h"
 #include "decoder/SetupFile.h"
@@ -22,6 +25,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -91,12 +97,50 @@ bool shootFileMenu(TfmMain& window, const QDir& out)
     return saved;
 }
 
+// The window and the error box over it, once the box is up; the box waits for OK meanwhile.
+int shootOpenError(const QString& file, const QString& port)
+{
+    TfmMain window(TComm::createDefault({port}));
+    TAppDialogs dialogs(&window);
+    window.setDialogs(&dialogs);
+    window.show();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("CommListBox"));
+    if (!waitFor([&] { return list->count() > 1; }, 5000)) {
+        std::fprintf(stderr, "the port list stayed empty\n");
+        return 1;
+    }
+    int result = 1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QDialog* box = window.findChild<QDialog*>(QStringLiteral("TfmError"));
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        QCoreApplication::processEvents();
+        const QPixmap shot =
+            window.screen()->grabWindow(0).copy(window.frameGeometry().united(box->frameGeometry()));
+        result = shot.save(file) ? 0 : 1;
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    poll.start(200);
+    {
+        const QSignalBlocker blocker(list);
+        list->setCurrentRow(list->count() - 1);
+    }
+    window.CommListBoxClick();
+    if (result != 0)
+        std::fprintf(stderr, "no error box to take, or %s not written\n", qPrintable(file));
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--open-error"))
+        return shootOpenError(args.at(2), args.at(3));
     const bool dialogs = args.removeAll(QStringLiteral("--dialogs")) > 0;
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: tolvane-screenshot OUTDIR [PORT] [--dialogs]\n");

@@ -22,6 +22,7 @@ public:
     QByteArray read(qint64 maxSize) override;
     QString errorString() const override { return error; }
     bool setsRate() const override { return !rateFixed; }
+    TOpenFailure openFailure() const override { return failure; }
 
     // Bytes the device sends; they wait until read. Closing the port discards them, as a real port does.
     void feed(const QByteArray& bytes);
@@ -38,6 +39,8 @@ public:
     // What errorString() says; true rateFixed makes it a port whose rate is set at the far end.
     QString error;
     bool rateFixed = false;
+    // What a failed open() reports.
+    TOpenFailure failure = TOpenFailure::Other;
     // Largest number of bytes one read hands out, as a driver that returns data in pieces; 0 = no limit.
     qint64 readLimit = 0;
 
