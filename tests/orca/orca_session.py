@@ -106,17 +106,35 @@ class Speech:
 speech = Speech(DEBUG_LOG)
 
 
+class OrcaStopped(Exception):
+    pass
+
+
+def orca_follows(log_size_before):
+    """Orca logs every key it gets: a log that stays still after a key means Orca has stopped (rarely,
+    on a loaded machine, Orca and the AT-SPI registry wait on each other for good)."""
+    deadline = time.time() + 15
+    while os.path.getsize(DEBUG_LOG) == log_size_before:
+        if time.time() > deadline:
+            raise OrcaStopped("Orca stopped answering; its log ends at %s" % DEBUG_LOG)
+        time.sleep(0.5)
+
+
 def key(*keys):
+    before = os.path.getsize(DEBUG_LOG)
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False)
     time.sleep(KEY_GAP)
+    orca_follows(before)
 
 
 def word_key(direction):
     """Ctrl+Left or Ctrl+Right with Ctrl held down until the caret has moved, as a person types it:
     Orca tells word from character navigation by the keys still down when the caret moves."""
+    before = os.path.getsize(DEBUG_LOG)
     subprocess.run(["xdotool", "keydown", "Control_L", "key", direction, "sleep", "0.3", "keyup", "Control_L"],
                    check=False)
     time.sleep(KEY_GAP)
+    orca_follows(before)
 
 
 def type_text(text):
@@ -240,7 +258,7 @@ def count_said(heard, text):
 def session():
     start(["openbox"], "openbox.log")
     time.sleep(1)
-    start(ORCA_LINE_BUFFERED + ["--replace", "--debug-file", DEBUG_LOG], "orca.log")
+    start(ORCA_LINE_BUFFERED + ["--debug-file", DEBUG_LOG], "orca.log")
     heard = speech.wait_for(r"Screen reader on", 30)
     if not check("Orca started", said(heard, r"Screen reader on")):
         return
@@ -349,6 +367,7 @@ def session():
     # Band limits page: the 160M limit is read whole, then changed through its entry dialog.
     key("ctrl+Tab")
     heard = move_focus_to(r"Upper limit for 160M")
+    heard += speech.wait_for(r"\b2000\b", 3)  # Orca may speak the field after it took the focus
     check("the 160M limit field is read whole", said(heard, r"\b2000\b"), repr(heard))
     word_key("Right")
     word_key("Left")
@@ -381,6 +400,8 @@ def main():
     started = time.time()
     try:
         session()
+    except OrcaStopped as stopped:
+        check("the session ran to its end", False, str(stopped))
     finally:
         for process in reversed(processes):
             process.terminate()
