@@ -232,10 +232,6 @@ def status_bar_values(app):
 def target_group(app):
     buttons = descendants(app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
     names = [b.name for b in buttons]
-    if not buttons and descendants(app, lambda n: n.name == TARGET_NAMES[0]):
-        # The targets are still shown as check boxes: their change to radio buttons is under way.
-        print("PENDING: the targets are not radio buttons yet", flush=True)
-        return
     group_ok = len(buttons) == 7 and sorted(names) == sorted(TARGET_NAMES)
     if group_ok:
         for button in buttons:
