@@ -36,7 +36,17 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     connect(Serial.get(), &TSerialPort::dataArrived, this, &TComm::ReceiveData);
     // A vanished device reports errors in a tight loop until the port is closed; closing leaves the
     // tool idle and the owner's link-loss timeout notices.
-    connect(Serial.get(), &TSerialPort::deviceLost, this, [this] { ClosePort(); });
+    connect(Serial.get(), &TSerialPort::deviceLost, this, [this] {
+        const QString name = m_portName;
+        ClosePort();
+        m_lostPort = name;
+        m_lostSerial.clear();
+        for (const TPortInfo& port : std::as_const(PortInfos)) {
+            if (port.name == name)
+                m_lostSerial = port.serialNumber;
+        }
+        emit portLost(name);
+    });
     connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
         ClosePort();
         emit openFailed(m_portName,
@@ -64,6 +74,7 @@ std::unique_ptr<TComm> TComm::createDefault(const QStringList& extraPorts, QObje
 
 bool TComm::OpenPort(const QString& name)
 {
+    m_lostPort.clear();
     ++m_portGeneration;
     if (Serial->isOpen())
         Serial->close();
@@ -82,6 +93,7 @@ bool TComm::OpenPort(const QString& name)
 
 bool TComm::ClosePort()
 {
+    m_lostPort.clear();
     ++m_portGeneration;
     return Serial->close();
 }
@@ -167,6 +179,32 @@ void TComm::LinkTick()
         for (const TPortInfo& port : PortInfos)
             PortList.append(port.name);
         PortsChanged = true;
+    }
+    if (!m_lostPort.isEmpty())
+        reopenLostPort();
+}
+
+void TComm::reopenLostPort()
+{
+    for (const TPortInfo& port : std::as_const(PortInfos)) {
+        const bool same =
+            port.name == m_lostPort || (!m_lostSerial.isEmpty() && port.serialNumber == m_lostSerial);
+        // Network ports are listed whether or not their far end is there; they are not reopened
+        // behind the operator's back. A missing device path fails to open and is tried again.
+        if (!same || port.name.contains(QLatin1String("://")))
+            continue;
+        Serial->setPortName(port.name);
+        Serial->setBaudRate(m_baudRate);
+        if (!Serial->open()) {
+            // Not yet usable (the system may still be setting its permissions): the next scan tries again.
+            Serial->close();
+            return;
+        }
+        ++m_portGeneration;
+        m_portName = port.name;
+        m_lostPort.clear();
+        emit portReturned(port.name);
+        return;
     }
 }
 

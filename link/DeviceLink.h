@@ -81,9 +81,16 @@ public:
 signals:
     // The port named in OpenPort could not be opened after all; it is closed.
     void openFailed(const QString& name, const QString& reason);
+    // The open port's device went away; the link watches for it to come back until the next
+    // OpenPort or ClosePort.
+    void portLost(const QString& name);
+    // The lost port is back (under its name, or the same USB adapter under a new one) and open
+    // again at the rate it had.
+    void portReturned(const QString& name);
 
 private:
     void writeFrame(const QByteArray& frame);
+    void reopenLostPort();
     void storeInRing(const QByteArray& bytes);
     // False when a packet handler opened or closed the port meanwhile.
     bool drainRing(quint64 generation);
@@ -116,6 +123,9 @@ private:
 
     qint32 m_baudRate = 57600;
     QString m_openFailureText;
+    // The port whose device went away, and its adapter's serial number; empty when none is watched.
+    QString m_lostPort;
+    QString m_lostSerial;
     // Bumped on every open and close: a receive loop interrupted by a handler that changed the
     // port stops instead of decoding the old port's bytes as the new one's.
     quint64 m_portGeneration = 0;

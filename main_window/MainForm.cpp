@@ -150,6 +150,7 @@ void TfmMain::FormCreate()
     setupAccessibility();
     setupButtonGlyphs();
     connectControls();
+    connectPortWatch();
     setupPortListMenu();
 
     Timer1.setInterval(TComm::TickMs);

@@ -120,6 +120,7 @@ private:
     bool portListMouseEvent(QEvent* event);
     bool targetKeyEvent(QAbstractButton* button, QEvent* event);
     void refreshPortList();
+    void connectPortWatch();
     void describePorts(const QList<TPortInfo>& ports);
     void showPortState(const QString& text);
     void reportOpenFailure(const QString& name, const QString& explanation);

@@ -88,6 +88,23 @@ void TfmMain::CommListBoxClick()
     showPortState(QString::fromLatin1(Texts::PortUsing) + name);
 }
 
+void TfmMain::connectPortWatch()
+{
+    // A pulled adapter: the lamp turns red at once; when the port is back the link reopens it and
+    // keep-alive pings go on, so the next answer turns the lamp green without reading the pages.
+    connect(Comm.get(), &TComm::portLost, this, [this](const QString& name) {
+        ++m_connectionSerial;
+        LogMessage(QStringLiteral("Port %1 lost").arg(name));
+        SetLinkState(lsDisconnected);
+        showPortState(QStringLiteral("Waiting for ") + name);
+    });
+    connect(Comm.get(), &TComm::portReturned, this, [this](const QString& name) {
+        LogMessage(QStringLiteral("Port %1 back").arg(name));
+        showPortState(QString::fromLatin1(Texts::PortUsing) + name);
+        PollTicks = 0;
+    });
+}
+
 void TfmMain::reportOpenFailure(const QString& name, const QString& explanation)
 {
     // The cause and the remedy go below the port's line; the box grows to hold them.

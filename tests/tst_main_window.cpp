@@ -42,6 +42,8 @@ private slots:
     void keepAliveAndLinkLoss();
     void answerAfterSearchGivesUpTurnsLampGreenWithoutReads();
     void portListFollowsNamesAndKeepsTheOpenPort();
+    void pulledPortComesBackByItself_data();
+    void pulledPortComesBackByItself();
     void clickOnAnotherPortDuringReads();
     void closeDuringReadsEndsAfterSequence();
     void dispatcher_data();
@@ -457,6 +459,58 @@ void TestMainWindow::portListFollowsNamesAndKeepsTheOpenPort()
     QCOMPARE(rig.port->portName, QString("/dev/ttyUSB0"));
     QCOMPARE(rig.lamp(), QString("Connected"));
     QCOMPARE(rig.child<QLabel>("lblComm")->toolTip(), QString("Using /dev/ttyUSB0"));
+}
+
+void TestMainWindow::pulledPortComesBackByItself_data()
+{
+    QTest::addColumn<QString>("returnsAs");
+    QTest::addColumn<bool>("disableMeanwhile");
+    QTest::newRow("same name") << "/dev/ttyUSB0" << false;
+    QTest::newRow("same adapter, new name") << "/dev/ttyUSB1" << false;
+    QTest::newRow("Disable ends the watch") << "/dev/ttyUSB0" << true;
+}
+
+void TestMainWindow::pulledPortComesBackByItself()
+{
+    QFETCH(QString, returnsAs);
+    QFETCH(bool, disableMeanwhile);
+    TMainWindowRig rig;
+    const TPortInfo adapter{{}, "FT232R USB UART", "FTDI", "A10K3X9B"};
+    rig.lister->details["/dev/ttyUSB0"] = adapter;
+    rig.connect();
+    QCOMPARE(rig.lamp(), QString("Connected"));
+
+    emit rig.port->deviceLost();
+    QCOMPARE(rig.log(), QStringList{"Port /dev/ttyUSB0 lost"});
+    QVERIFY(!rig.port->isOpen());
+    QCOMPARE(rig.lamp(), QString("Disconected"));
+    const int opens = rig.port->openCalls;
+    rig.lister->names.clear();
+    rig.ticks(42);
+    QCOMPARE(rig.port->openCalls, opens);
+    if (disableMeanwhile)
+        rig.choosePort(0);
+
+    rig.lister->names = QStringList{returnsAs};
+    rig.lister->details[returnsAs] = adapter;
+    rig.clearSent();
+    rig.ticks(21);
+    if (disableMeanwhile) {
+        QCOMPARE(rig.port->openCalls, opens);
+        QVERIFY(!rig.port->isOpen());
+        return;
+    }
+    QVERIFY(rig.port->isOpen());
+    QCOMPARE(rig.port->portName, returnsAs);
+    QCOMPARE(rig.port->openRates.last(), 57600);
+    QCOMPARE(rig.log().last(), "Port " + returnsAs + " back");
+    // Keep-alive pings only; the answer turns the lamp green without reading the pages again.
+    rig.receive("[T87R0151H00M03]");
+    rig.ticks(50);
+    QCOMPARE(rig.lamp(), QString("Connected"));
+    QVERIFY(!rig.sentFrames().isEmpty());
+    for (const QByteArray& frame : rig.sentFrames())
+        QVERIFY2(frame.startsWith("[R51T03"), frame.constData());
 }
 
 void TestMainWindow::clickOnAnotherPortDuringReads()
