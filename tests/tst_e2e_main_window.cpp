@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -133,6 +134,7 @@ private slots:
     void connectTimings_data();
     void connectTimings();
     void hangUpTurnsLampRedAndNewDecoderIsFound();
+    void pulledPortComesBackWithoutAClick();
     void remoteServerStopsAndComesBack();
     void rawTcpBridgeLeavesTheRateToTheFarEnd();
     void everySettingSurvivesARoundTrip_data() { addTransportRows(); }
@@ -237,6 +239,35 @@ void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()
     window.form.CommListBoxClick();
     QVERIFY(window.waitForLog("Connected at 9600 baud", before, ConnectTimeoutMs));
     QCOMPARE(window.lamp(), QString("Connected"));
+}
+
+void TestE2eMainWindow::pulledPortComesBackWithoutAClick()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath("decoder");
+    EmulatorProcess first;
+    QVERIFY2(first.start({"--rate", "19200", "--quiet-live", "--link", link, "--hangup-after", "2"}),
+             qPrintable(first.errorString()));
+    TWindow window(link);
+    QVERIFY(window.choosePort());
+    const bool connected =
+        QTest::qWaitFor([&] { return window.logHas("Connected at 19200 baud"); }, ConnectTimeoutMs);
+    QVERIFY2(connected, qPrintable(first.traceLines().join(" | ")));
+    QVERIFY(first.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " lost"), 10000);
+    QCOMPARE(window.lamp(), QString("Disconected"));
+
+    // The adapter is plugged in again: a new terminal under the same name, nobody clicks.
+    EmulatorProcess second;
+    QVERIFY2(second.start({"--rate", "19200", "--quiet-live", "--link", link}),
+             qPrintable(second.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " back"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Connected"), ConnectTimeoutMs);
+    QVERIFY(window.form.comm().isPortOpen());
+    // Keep-alive pings only: the pages are not read again.
+    const QStringList heard = second.requestLog();
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.filter(QRegularExpression("^(?!03$)")), QStringList());
 }
 
 void TestE2eMainWindow::remoteServerStopsAndComesBack()
