@@ -44,7 +44,10 @@ void TfmMain::SetLinkState(TLinkState state)
         return; // the lamp keeps its look while the configuration is read
     }
     for (const TLampLook& look : LampLooks) {
-        if (look.state == state) {
+        // The link-loss branch sets the same state on every tick while idle: a palette change
+        // costs more than the rest of the tick, so only a new colour is applied.
+        if (look.state == state && (ui->ledComm->palette().color(QPalette::Window) != look.colour ||
+                                    ui->ledComm->palette().color(QPalette::WindowText) != Qt::black)) {
             QPalette palette = ui->ledComm->palette();
             palette.setColor(QPalette::Window, look.colour);
             palette.setColor(QPalette::WindowText, Qt::black);
