@@ -106,6 +106,19 @@ struct TStation
     QString error;
 };
 
+// Connects the window to a decoder on link at rate that hangs up after its second answer, and
+// waits until it has hung up.
+void connectUntilHangUp(TWindow& window, EmulatorProcess& emulator, const QString& link, const QString& rate)
+{
+    QVERIFY2(emulator.start({"--rate", rate, "--quiet-live", "--link", link, "--hangup-after", "2"}),
+             qPrintable(emulator.errorString()));
+    QVERIFY(window.choosePort());
+    const bool connected =
+        QTest::qWaitFor([&] { return window.logHas("Connected at " + rate + " baud"); }, ConnectTimeoutMs);
+    QVERIFY2(connected, qPrintable(emulator.traceLines().join(" | ")));
+    QVERIFY(emulator.waitForFinished(10000));
+}
+
 void addTransportRows()
 {
     QTest::addColumn<bool>("remote");
@@ -220,15 +233,11 @@ void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()
 {
     QTemporaryDir dir;
     const QString link = dir.filePath("decoder");
-    EmulatorProcess first;
-    QVERIFY2(first.start({"--rate", "38400", "--quiet-live", "--link", link, "--hangup-after", "2"}),
-             qPrintable(first.errorString()));
     TWindow window(link);
-    QVERIFY(window.choosePort());
-    const bool connected =
-        QTest::qWaitFor([&] { return window.logHas("Connected at 38400 baud"); }, ConnectTimeoutMs);
-    QVERIFY2(connected, qPrintable(first.traceLines().join(" | ")));
-    QVERIFY(first.waitForFinished(10000));
+    EmulatorProcess first;
+    connectUntilHangUp(window, first, link, "38400");
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Disconected"), LinkLossTimeoutMs);
     QVERIFY(!window.form.comm().isPortOpen()); // closed when the device went away: nothing spins
 
@@ -245,15 +254,11 @@ void TestE2eMainWindow::pulledPortComesBackWithoutAClick()
 {
     QTemporaryDir dir;
     const QString link = dir.filePath("decoder");
-    EmulatorProcess first;
-    QVERIFY2(first.start({"--rate", "19200", "--quiet-live", "--link", link, "--hangup-after", "2"}),
-             qPrintable(first.errorString()));
     TWindow window(link);
-    QVERIFY(window.choosePort());
-    const bool connected =
-        QTest::qWaitFor([&] { return window.logHas("Connected at 19200 baud"); }, ConnectTimeoutMs);
-    QVERIFY2(connected, qPrintable(first.traceLines().join(" | ")));
-    QVERIFY(first.waitForFinished(10000));
+    EmulatorProcess first;
+    connectUntilHangUp(window, first, link, "19200");
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " lost"), 10000);
     QCOMPARE(window.lamp(), QString("Disconected"));
 
