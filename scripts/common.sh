@@ -11,6 +11,8 @@ ORCA_PACKAGES=(orca python3-pyatspi xdotool openbox xvfb dbus-x11 at-spi2-core)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The end-to-end tests reach the decoder emulator through ser2net as well (RFC 2217 on loopback).
 TEST_PACKAGES=(ser2net)
+# The Windows build (scripts/build-qt-windows, scripts/package-windows): MinGW-w64, NSIS and Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis wine wine64 dpkg-dev)
 
 # Installs the Debian packages given that are missing (apt-get as root), or says how to.
 ensure_packages() {
