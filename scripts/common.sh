@@ -5,8 +5,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libbenchmark-dev)
 DISPLAY_PACKAGES=(xvfb xauth)
-# The Orca session of scripts/test: the screen reader, its AT-SPI bindings, a window manager, keys.
-ORCA_PACKAGES=(orca python3-pyatspi xdotool openbox xvfb dbus-x11 at-spi2-core)
+# The Orca session of scripts/test: the screen reader, its AT-SPI bindings, a window manager, keys,
+# the speech server.
+ORCA_PACKAGES=(orca python3-pyatspi xdotool openbox xvfb dbus-x11 at-spi2-core speech-dispatcher)
 # clang 14 is Debian 12's; its runtime package holds libFuzzer.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The end-to-end tests reach the decoder emulator through ser2net as well (RFC 2217 on loopback).

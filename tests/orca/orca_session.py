@@ -251,8 +251,21 @@ def count_said(heard, text):
     return sum(u.count(text) for u in heard)
 
 
+def start_speech_server():
+    """The speech server runs in the foreground, as a child of the session, so it ends with it (one that
+    Orca spawned would live on as a daemon). run-orca-test points its sound at ALSA's null device."""
+    start(["speech-dispatcher", "--run-single", "--timeout", "0", "--log-dir", OUT], "speech-dispatcher.out")
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    deadline = time.time() + 30
+    while not os.path.exists(socket) and time.time() < deadline:
+        time.sleep(0.2)
+    return check("the speech server started", os.path.exists(socket), "no socket at " + socket)
+
+
 def session():
     start(["openbox"], "openbox.log")
+    if not start_speech_server():
+        return
     time.sleep(1)
     start(ORCA_LINE_BUFFERED + ["--debug-file", DEBUG_LOG], "orca.log")
     heard = speech.wait_for(r"Screen reader on", 30)
