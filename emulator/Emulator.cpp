@@ -169,6 +169,8 @@ void TEmulator::receive(const QByteArray& bytes, TClock::time_point now)
 
 void TEmulator::handleLine(const QByteArray& line, TClock::time_point now)
 {
+    if (m_hangingUp)
+        return;
     if (m_silent) {
         trace("skip silent");
         return;
@@ -177,6 +179,10 @@ void TEmulator::handleLine(const QByteArray& line, TClock::time_point now)
     const int rate = m_pty.lineRate();
     if (rate != m_options.Rate) {
         trace("skip rate " + QByteArray::number(rate));
+        return;
+    }
+    if (m_options.HangupAtRequest && ParseRequest(line) && ++m_requestsHeard >= *m_options.HangupAtRequest) {
+        m_hangingUp = true;
         return;
     }
     const TDecoderModel::TResult result = m_model.handleRequest(line);
@@ -234,6 +240,13 @@ bool TEmulator::sendDue(TClock::time_point now)
                     byte = static_cast<char>(byte ^ std::uniform_int_distribution<int>(1, MaxByte)(m_random));
             }
             trace("tx " + hex(item.Command));
+            if (item.Command == Catalogue::RPL_BAND_DATA && m_options.SilentAfterBandData &&
+                ++m_bandDataSent >= *m_options.SilentAfterBandData) {
+                // The frame being sent still goes out whole; nothing after it.
+                trace("silent");
+                m_silent = true;
+                m_queue.erase(m_queue.begin() + 1, m_queue.end());
+            }
         }
         if (m_options.Split && item.Offset + 1 < item.Bytes.size()) {
             m_pty.send(item.Bytes.mid(item.Offset, 1));
@@ -265,7 +278,7 @@ int TEmulator::run(int stdinFd)
             trace("stop signal " + QByteArray::number(static_cast<int>(g_stopSignal)));
             return ExitStopped;
         }
-        if (hangupAt && now >= *hangupAt) {
+        if (m_hangingUp || (hangupAt && now >= *hangupAt)) {
             trace("hangup");
             m_pty.close();
             return ExitStopped;

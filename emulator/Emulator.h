@@ -60,7 +60,10 @@ private:
     QByteArray m_line;
     bool m_lineOverflow = false;
     bool m_silent = false;
+    bool m_hangingUp = false;
     int m_writesAnswered = 0;
+    int m_requestsHeard = 0;
+    int m_bandDataSent = 0;
 };
 
 // The whole program: options, state file, pseudo-terminal, loop. Returns the exit code.

@@ -183,6 +183,16 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
             if (!writes)
                 return bad(*text, QStringLiteral("1 to %1 writes").arg(TEmulatorOptions::MaxWrites));
             o.SilentAfterWrites = *writes;
+        } else if (name == QLatin1String("--silent-after-band-data") ||
+                   name == QLatin1String("--hangup-at-request")) {
+            const auto text = value();
+            if (!text)
+                return result;
+            const auto count = parseInt(*text, 1, TEmulatorOptions::MaxCount);
+            if (!count)
+                return bad(*text, QStringLiteral("1 to %1").arg(TEmulatorOptions::MaxCount));
+            (name == QLatin1String("--hangup-at-request") ? o.HangupAtRequest : o.SilentAfterBandData) =
+                *count;
         } else if (name == QLatin1String("--silent-after") || name == QLatin1String("--hangup-after")) {
             const auto text = value();
             if (!text)
@@ -227,7 +237,12 @@ QString EmulatorUsage()
                "  --silent-after-writes N\n"
                "                      stop answering once N writes (radio setup, antennas, a limit) are\n"
                "                      answered\n"
+               "  --silent-after-band-data N\n"
+               "                      stop answering and sending once N band data frames are sent\n"
                "  --hangup-after S    hang up (close the terminal) S seconds after start, then exit\n"
+               "  --hangup-at-request N\n"
+               "                      hang up on hearing the Nth request at its rate, unanswered, then\n"
+               "                      exit\n"
                "  --help              this text\n"
                "\n"
                "Band data and the firmware version follow the first ping heard at the right rate; band\n"

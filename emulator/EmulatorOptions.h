@@ -16,6 +16,7 @@ struct TEmulatorOptions
     static constexpr int MaxFirmwareLength = 32;
     static constexpr int MaxDelayMs = 60000;
     static constexpr int MaxWrites = 1000000;
+    static constexpr int MaxCount = 1000000;
 
     int Rate = DefaultRate;
     int Radio = DefaultRadio;
@@ -32,6 +33,10 @@ struct TEmulatorOptions
     std::optional<double> SilentAfterSeconds;
     std::optional<double> HangupAfterSeconds;
     std::optional<int> SilentAfterWrites;
+    // Counts, where time would race a loaded machine: silent once this many band data frames are
+    // sent; hang up on hearing this request (1 for the first) instead of answering it.
+    std::optional<int> SilentAfterBandData;
+    std::optional<int> HangupAtRequest;
     bool Help = false;
 };
 

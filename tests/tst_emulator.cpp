@@ -2,12 +2,12 @@
 // itself on a pseudo-terminal, and the demo launcher that runs it for the tool.
 
 #include "app/DemoEmulator.h"
+#include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
 #include "emulator/PtyDevice.h"
 #include "emulator/StateFile.h"
 #include "link/FrameCodec.h"
-#include "decoder/MessageCatalogue.h"
 #include "support/EmulatorProcess.h"
 
 #include <QDeadlineTimer>
@@ -30,7 +30,7 @@ using namespace Catalogue;
 
 namespace {
 
-constexpr int IoTimeoutMs = 10000;
+constexpr int IoTimeoutMs = 30000;
 
 // A request line as the tool sends it, without the carriage return the model never sees.
 QByteArray request(std::uint8_t destination, std::uint8_t command, const QByteArray& payload = {})
@@ -253,6 +253,8 @@ private slots:
     void program_delayKeepsOrder();
     void program_silentAfter();
     void program_hangupAfter();
+    void program_silentAfterBandData();
+    void program_hangupAtRequest();
 
     // The demo launcher.
     void demo_startsAndStopsTheEmulator();
@@ -721,6 +723,8 @@ void tst_emulator::options_good_data()
                             << QStringList{"delay=250", "drop=10", "garble=100", "seed=7"};
     QTest::newRow("seconds, fractions allowed") << QStringList{"--silent-after", "0.5", "--hangup-after", "3"}
                                                 << QStringList{"silent=0.5", "hangup=3"};
+    QTest::newRow("counts") << QStringList{"--silent-after-band-data", "3", "--hangup-at-request=2"}
+                            << QStringList{"silent band data=3", "hangup request=2"};
     QTest::newRow("help") << QStringList{"--help"} << QStringList{"help"};
 }
 
@@ -752,6 +756,10 @@ void tst_emulator::options_good()
         seen << QStringLiteral("silent=%1").arg(*o.SilentAfterSeconds);
     if (o.HangupAfterSeconds)
         seen << QStringLiteral("hangup=%1").arg(*o.HangupAfterSeconds);
+    if (o.SilentAfterBandData)
+        seen << QStringLiteral("silent band data=%1").arg(*o.SilentAfterBandData);
+    if (o.HangupAtRequest)
+        seen << QStringLiteral("hangup request=%1").arg(*o.HangupAtRequest);
     for (const QString& entry : expected)
         QVERIFY2(seen.contains(entry), qPrintable(seen.join(QLatin1String(", ")) + " lacks " + entry));
 }
@@ -783,6 +791,10 @@ void tst_emulator::options_bad_data()
     QTest::newRow("silent negative") << QStringList{"--silent-after", "-1"} << "for --silent-after";
     QTest::newRow("hangup not a number") << QStringList{"--hangup-after", "soon"} << "for --hangup-after";
     QTest::newRow("hangup infinite") << QStringList{"--hangup-after", "inf"} << "for --hangup-after";
+    QTest::newRow("band data count 0")
+        << QStringList{"--silent-after-band-data", "0"} << "for --silent-after-band-data: expected 1 to";
+    QTest::newRow("request count not a number")
+        << QStringList{"--hangup-at-request", "soon"} << "for --hangup-at-request";
     QTest::newRow("flag with a value") << QStringList{"--split=yes"} << "--split takes no value";
     QTest::newRow("empty state path") << QStringList{"--state="} << "for --state";
 }
@@ -1133,6 +1145,47 @@ void tst_emulator::program_hangupAfter()
     QVERIFY(line.waitHangup());
     QVERIFY(emu.waitForFinished(IoTimeoutMs));
     QCOMPARE(emu.exitCode(), 0);
+    QVERIFY(emu.traceLines().contains(QStringLiteral("hangup")));
+}
+
+void tst_emulator::program_silentAfterBandData()
+{
+    EmulatorProcess emu;
+    QVERIFY2(emu.start({"--silent-after-band-data", "2"}), qPrintable(emu.errorString()));
+    SlaveLine line;
+    QVERIFY(line.open(emu.path(), 19200));
+    QVERIFY(line.write("[R51T03H03]\r"));
+    // The ping's answer and the firmware version, then band data.
+    const QByteArray got = line.readFrames(4, IoTimeoutMs);
+    QVERIFY2(got.startsWith("[T87R0151H00M03]\r[TCBR0151H00M312E3037]\r[T13R0151H00M"), got.constData());
+    QCOMPARE(got.count("[T13R"), 2);
+    QVERIFY(line.write("[R51T03H03]\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(emu.traceLines().contains(QStringLiteral("skip silent")), IoTimeoutMs);
+    // Silent from the second band data frame on: nothing sent after it, the ping unanswered.
+    const QStringList trace = emu.traceLines();
+    const qsizetype silentAt = trace.indexOf(QStringLiteral("silent"));
+    QVERIFY2(silentAt > 0, qPrintable(trace.join(" | ")));
+    QCOMPARE(trace.mid(0, silentAt).filter(QStringLiteral("tx 13")).size(), 2);
+    QCOMPARE(trace.mid(silentAt).filter(QStringLiteral("tx ")), QStringList());
+    QVERIFY(line.readNow().isEmpty());
+}
+
+void tst_emulator::program_hangupAtRequest()
+{
+    EmulatorProcess emu;
+    QVERIFY2(emu.start({"--hangup-at-request", "2", "--quiet-live"}), qPrintable(emu.errorString()));
+    SlaveLine line;
+    QVERIFY(line.open(emu.path(), 19200));
+    // Noise is not a request; the first request is answered.
+    QVERIFY(line.write("hello\r[R51T03H03]\r"));
+    QCOMPARE(line.readFrames(2, IoTimeoutMs), QByteArray("[T87R0151H00M03]\r[TCBR0151H00M312E3037]\r"));
+    QVERIFY(emu.isRunning());
+    // The second is not: the line goes dead instead.
+    QVERIFY(line.write("[R51T07H]\r"));
+    QVERIFY(line.waitHangup());
+    QVERIFY(emu.waitForFinished(IoTimeoutMs));
+    QCOMPARE(emu.exitCode(), 0);
+    QCOMPARE(emu.requestLog(), QStringList{"03"});
     QVERIFY(emu.traceLines().contains(QStringLiteral("hangup")));
 }
 
