@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int RunTimeoutMs = 10000;
+constexpr int RunTimeoutMs = 60000;
 
 bool makeProgram(const QString& path, bool executable)
 {

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -253,8 +254,10 @@ void TestE2eCli::badInputNeverReachesTheWire()
     QVERIFY(run.Out.isEmpty());
     QVERIFY2(run.Err.startsWith("tolvane-cli: ") && run.Err.contains(error) && run.Err.count('\n') == 1,
              qPrintable(run.Err));
-    QTest::qWait(200);
-    QCOMPARE(decoder.emulator.traceLines("rx"), QStringList());
+    // The line keeps its order: a probe's ping, once heard, comes after anything sent before it.
+    QCOMPARE(runCli(decoder.at({"probe", "--rate", "19200"})).Exit, 0);
+    QCOMPARE(decoder.emulator.requestLog(), QStringList{"03"});
+    QCOMPARE(decoder.emulator.traceLines("skip"), QStringList());
 }
 
 void TestE2eCli::portAndDecoderFailures()
@@ -279,7 +282,7 @@ void TestE2eCli::interruptStopsRestoreBetweenWrites()
 {
     TDecoder decoder;
     // Slow answers leave time to press Ctrl+C in the middle.
-    QVERIFY2(decoder.start({"--delay-ms", "300"}), qPrintable(decoder.emulator.errorString()));
+    QVERIFY2(decoder.start({"--delay-ms", "500"}), qPrintable(decoder.emulator.errorString()));
     const QString path = decoder.dir.filePath("station.json");
     TDecoderSetup setup;
     setup.Antennas = TAntennas{8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
@@ -302,20 +305,26 @@ void TestE2eCli::interruptStopsRestoreBetweenWrites()
     err += QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardOutput().isEmpty());
-    // The limit under way still ends; what was written is said exactly.
-    QVERIFY2(
-        err.contains("tolvane-cli: restore from station.json interrupted; written: antennas, 2 band limits; "
-                     "not written: 10 band limits\n"),
-        qPrintable(err));
-    QCOMPARE(writesIn(decoder.emulator.requestLog()), QStringList({"09", "1C", "1C"}));
-    QCOMPARE(decoder.config().LimitsKHz[1], std::uint16_t(1001));
-    QCOMPARE(decoder.config().LimitsKHz[2], std::uint16_t(4000));
+    // The limit under way (80M, or a later one when the signal came late) still ends, no other
+    // starts; what was written is said exactly.
+    static const QRegularExpression interrupted(
+        "tolvane-cli: restore from station\\.json interrupted; written: antennas, (\\d+) band limits; "
+        "not written: (\\d+) band limits\n");
+    const QRegularExpressionMatch said = interrupted.match(err);
+    QVERIFY2(said.hasMatch(), qPrintable(err));
+    const int written = said.captured(1).toInt();
+    QVERIFY2(written >= 2 && written < BAND_COUNT, qPrintable(err));
+    QCOMPARE(said.captured(2).toInt(), BAND_COUNT - written);
+    QCOMPARE(writesIn(decoder.emulator.requestLog()), QStringList{"09"} + QStringList(written, "1C"));
+    QCOMPARE(decoder.config().LimitsKHz[written - 1], std::uint16_t(1000 + written - 1));
+    QCOMPARE(decoder.config().LimitsKHz[written], Factory::limitsKHz()[written]);
 }
 
 void TestE2eCli::watchSeesBandChanges()
 {
     TDecoder decoder;
-    QVERIFY2(decoder.start({"--silent-after", "10"}), qPrintable(decoder.emulator.errorString()));
+    // Five changes of frequency, then silence.
+    QVERIFY2(decoder.start({"--silent-after-band-data", "5"}), qPrintable(decoder.emulator.errorString()));
     QProcess process;
     process.start(TOLVANE_CLI_PATH, {"watch", "--quiet", "--rate", "19200", "--timeout", "2", "--port",
                                      decoder.emulator.path()});

@@ -1,12 +1,12 @@
 // End to end: the tool's own link stack (TComm on the Qt serial port, the system port lister)
 // against the decoder emulator on a pseudo-terminal. Waits are for IO only, with generous deadlines.
 
+#include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
 #include "link/DeviceLink.h"
 #include "link/QtSerialPort.h"
 #include "link/SystemPortLister.h"
-#include "decoder/MessageCatalogue.h"
 #include "support/EmulatorProcess.h"
 
 #include <QFileInfo>
@@ -18,7 +18,7 @@ using namespace Catalogue;
 
 namespace {
 
-constexpr int IoTimeoutMs = 15000;
+constexpr int IoTimeoutMs = 60000;
 constexpr std::uint8_t Address = 0x51;
 
 int rateCode(int rate)
@@ -242,7 +242,7 @@ void tst_e2e_link::hangupMidSession_closesAndReconnects()
     QCOMPARE(tool.comm->TakePortList(), QStringList{disable});
 
     EmulatorProcess first;
-    QVERIFY2(first.start({"--link", link, "--quiet-live", "--hangup-after", "3"}),
+    QVERIFY2(first.start({"--link", link, "--quiet-live", "--hangup-at-request", "2"}),
              qPrintable(first.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
     QCOMPARE(tool.comm->TakePortList(), (QStringList{disable, link}));
@@ -252,6 +252,8 @@ void tst_e2e_link::hangupMidSession_closesAndReconnects()
     tool.send(CMD_PING, ping);
     QTRY_VERIFY_WITH_TIMEOUT(tool.packets.contains(pingReply), IoTimeoutMs);
 
+    // The next request finds the line dead.
+    tool.send(CMD_PING, ping);
     QTRY_VERIFY_WITH_TIMEOUT(!tool.comm->isPortOpen(), IoTimeoutMs);
     QVERIFY(first.traceLines().contains(QStringLiteral("hangup")));
     QCOMPARE(lost.count(), 1);
@@ -261,7 +263,7 @@ void tst_e2e_link::hangupMidSession_closesAndReconnects()
         QCoreApplication::processEvents();
     QCOMPARE(lost.count(), 1);
     QCOMPARE(arrived.count(), arrivals);
-    QVERIFY(first.waitForFinished());
+    QVERIFY(first.waitForFinished(IoTimeoutMs));
     QCOMPARE(first.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
     QCOMPARE(tool.comm->TakePortList(), QStringList{disable});

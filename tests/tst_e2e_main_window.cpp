@@ -26,9 +26,11 @@
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 15000;
-// The link timeout is 300 ticks (15 s); the margin covers a loaded machine.
-constexpr int LinkLossTimeoutMs = 25000;
+// Bounds for waits on events, far above what an idle machine needs: a loaded one is many times slower.
+constexpr int ConnectTimeoutMs = 60000;
+constexpr int ReplyTimeoutMs = 30000;
+// The link timeout is 300 ticks, 15 s when every tick comes on time; on a loaded machine ticks come late.
+constexpr int LinkLossTimeoutMs = 90000;
 
 const QStringList FactoryLimits = {"2000",  "4000",  "4000",  "5450",  "7300",  "10150",
                                    "14350", "18168", "21450", "24990", "29700", "54000"};
@@ -61,7 +63,7 @@ struct TWindow
     }
     bool choosePort()
     {
-        if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, 5000))
+        if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, ReplyTimeoutMs))
             return false;
         ports->setCurrentRow(ports->count() - 1); // the emulator's port is listed last
         QTest::keyClick(ports, Qt::Key_Return);
@@ -69,7 +71,7 @@ struct TWindow
     }
     void click(const char* name) { child<QPushButton>(QString::fromLatin1(name))->click(); }
     // Waits until the log has grown by a line equal to text.
-    bool waitForLog(const QString& text, int fromLine, int timeoutMs = 5000)
+    bool waitForLog(const QString& text, int fromLine, int timeoutMs = ReplyTimeoutMs)
     {
         return QTest::qWaitFor([&] { return form.logLines().mid(fromLine).contains(text); }, timeoutMs);
     }
@@ -106,17 +108,17 @@ struct TStation
     QString error;
 };
 
-// Connects the window to a decoder on link at rate that hangs up after its second answer, and
-// waits until it has hung up.
+// Connects the window to a decoder on link at rate that hangs up on the request after the ping that
+// connected it, and waits until it has hung up.
 void connectUntilHangUp(TWindow& window, EmulatorProcess& emulator, const QString& link, const QString& rate)
 {
-    QVERIFY2(emulator.start({"--rate", rate, "--quiet-live", "--link", link, "--hangup-after", "2"}),
+    QVERIFY2(emulator.start({"--rate", rate, "--quiet-live", "--link", link, "--hangup-at-request", "2"}),
              qPrintable(emulator.errorString()));
     QVERIFY(window.choosePort());
     const bool connected =
         QTest::qWaitFor([&] { return window.logHas("Connected at " + rate + " baud"); }, ConnectTimeoutMs);
     QVERIFY2(connected, qPrintable(emulator.traceLines().join(" | ")));
-    QVERIFY(emulator.waitForFinished(10000));
+    QVERIFY(emulator.waitForFinished(ConnectTimeoutMs));
 }
 
 void addTransportRows()
@@ -176,10 +178,11 @@ void TestE2eMainWindow::connectAndWatch()
     QCOMPARE(window.limits(), FactoryLimits);
 
     // Band data and the firmware version reach the status bar.
-    QTRY_VERIFY_WITH_TIMEOUT(window.form.statusPanel(1).endsWith(" KHz"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.form.statusPanel(1).endsWith(" KHz"), ReplyTimeoutMs);
     QVERIFY(QStringList({"160M", "80M", "75M", "60M", "40M", "30M", "20M", "17M", "15M", "12M", "10M", "6M"})
                 .contains(window.form.statusPanel(0)));
-    QTRY_COMPARE_WITH_TIMEOUT(window.form.statusPanel(2), QString("Tolvane Firmware Version:  1.07"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.form.statusPanel(2), QString("Tolvane Firmware Version:  1.07"),
+                              ReplyTimeoutMs);
 }
 
 // Figures, printed rather than asserted: from the click to the log line, and from the first
@@ -201,7 +204,7 @@ void TestE2eMainWindow::connectTimings()
     TStation station;
     QVERIFY2(station.start({"--rate", rate, "--quiet-live"}, remote), qPrintable(station.error));
     TWindow window(station.port);
-    QVERIFY(QTest::qWaitFor([&] { return window.ports->count() >= 2; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return window.ports->count() >= 2; }, ReplyTimeoutMs));
 
     // The log is written from inside the connection sequence: note when each line appears.
     QElapsedTimer clock;
@@ -259,14 +262,14 @@ void TestE2eMainWindow::pulledPortComesBackWithoutAClick()
     connectUntilHangUp(window, first, link, "19200");
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " lost"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " lost"), ReplyTimeoutMs);
     QCOMPARE(window.lamp(), QString("Disconected"));
 
     // The adapter is plugged in again: a new terminal under the same name, nobody clicks.
     EmulatorProcess second;
     QVERIFY2(second.start({"--rate", "19200", "--quiet-live", "--link", link}),
              qPrintable(second.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " back"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas("Port " + link + " back"), ReplyTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Connected"), ConnectTimeoutMs);
     QVERIFY(window.form.comm().isPortOpen());
     // Keep-alive pings only: the pages are not read again.

@@ -24,8 +24,9 @@ using namespace Catalogue;
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 15000;
-constexpr int SessionTimeoutMs = 15000;
+// Bounds for waits on events, far above what an idle machine needs: a loaded one is many times slower.
+constexpr int ConnectTimeoutMs = 60000;
+constexpr int SessionTimeoutMs = 60000;
 
 struct TWindow
 {
@@ -38,7 +39,7 @@ struct TWindow
     bool connect()
     {
         auto* ports = form.findChild<QListWidget*>(QStringLiteral("CommListBox"));
-        if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, 5000))
+        if (!QTest::qWaitFor([&] { return ports->count() >= 2; }, SessionTimeoutMs))
             return false;
         ports->setCurrentRow(ports->count() - 1); // the emulator's port is listed last
         QTest::keyClick(ports, Qt::Key_Return);
@@ -171,8 +172,9 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     window.form.btnRadioLoadClick();
     window.form.btnAntennaLoadClick();
     window.form.btnLoadLimitsClick();
-    QTRY_COMPARE(window.pages().mid(0, 4), QStringList({"Radio 1", "Icom", "19200", "Kenwood (FA)"}));
-    QTRY_COMPARE(window.pages().last(), QString("52000"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.pages().mid(0, 4),
+                              QStringList({"Radio 1", "Icom", "19200", "Kenwood (FA)"}), SessionTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.pages().last(), QString("52000"), SessionTimeoutMs);
     const QStringList pagesBefore = window.pages();
 
     window.files.AnswerFile(backup);

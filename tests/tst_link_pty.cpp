@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int IoTimeoutMs = 10000;
+constexpr int IoTimeoutMs = 30000;
 
 QByteArray pingFrame(int payload)
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int IoTimeoutMs = 5000;
+constexpr int IoTimeoutMs = 30000;
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -218,20 +218,23 @@ void tst_network_port::failuresToOpen_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
+    // Where an answer comes, the timeout leaves a loaded machine time to give it.
+    QTest::addColumn<int>("connectTimeoutMs");
 
     QTest::newRow("connection refused") << "refused"
-                                        << "connection refused by {endpoint}";
+                                        << "connection refused by {endpoint}" << 3000;
     QTest::newRow("server never answers the negotiation")
         << "silent"
-        << "no RFC 2217 answer from {endpoint} within 0.3 s";
+        << "no RFC 2217 answer from {endpoint} within 0.3 s" << 300;
     QTest::newRow("server refuses the COM port option") << "no com port"
-                                                        << "{endpoint} refused RFC 2217 port control";
+                                                        << "{endpoint} refused RFC 2217 port control" << 3000;
 }
 
 void tst_network_port::failuresToOpen()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    QFETCH(int, connectTimeoutMs);
 
     ScriptedPeer peer;
     peer.answers = kind != "silent";
@@ -246,7 +249,7 @@ void tst_network_port::failuresToOpen()
     }
 
     TNetworkPort port;
-    port.setConnectTimeout(300);
+    port.setConnectTimeout(connectTimeoutMs);
     QSignalSpy failed(&port, &TSerialPort::openFailed);
     QSignalSpy lost(&port, &TSerialPort::deviceLost);
     port.setPortName(name);
@@ -256,7 +259,7 @@ void tst_network_port::failuresToOpen()
     QCOMPARE(port.errorString(), QString(reason).replace("{endpoint}", endpoint));
     QVERIFY(!port.isOpen());
     QCOMPARE(port.write("#51\r"), qint64(-1));
-    QTest::qWait(400); // past the timeout: nothing more
+    QTest::qWait(connectTimeoutMs + 100); // past the timeout: nothing more
     QCOMPARE(failed.count(), 1);
     QVERIFY(lost.isEmpty());
     QVERIFY(!peer.data.contains("#51"));

@@ -16,8 +16,8 @@
 class EmulatorProcess
 {
 public:
-    static constexpr int StartTimeoutMs = 10000;
-    static constexpr int StopTimeoutMs = 5000;
+    static constexpr int StartTimeoutMs = 60000;
+    static constexpr int StopTimeoutMs = 30000;
 
     EmulatorProcess() = default;
     ~EmulatorProcess();

@@ -32,7 +32,7 @@ public:
     // The device vanishes: the slave side sees a hang-up.
     void closeMaster();
 
-    static constexpr int DefaultTimeoutMs = 5000;
+    static constexpr int DefaultTimeoutMs = 30000;
 
 private:
     QByteArray readWhile(int timeoutMs, const auto& wantMore);

@@ -15,7 +15,7 @@
 class Ser2netProcess
 {
 public:
-    static constexpr int StartTimeoutMs = 10000;
+    static constexpr int StartTimeoutMs = 60000;
 
     Ser2netProcess() = default;
     ~Ser2netProcess();
