@@ -162,7 +162,9 @@ int TCliRunner::run()
     // A bad file is refused before the port is opened.
     std::optional<TDecoderSetup> file;
     if (m_options.Command == TCliCommand::Restore || m_options.Command == TCliCommand::Diff) {
-        const TSetupReadResult read = LoadSetupFile(m_options.File);
+        const TSetupReadResult read = LoadSetupFile(m_options.File, Interrupted);
+        if (read.Interrupted)
+            return fail(Cli::ExitFailed, read.Error);
         if (!read.Setup)
             return fail(Cli::ExitUsage, read.Error);
         file = read.Setup;

@@ -6,13 +6,164 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Catalogue;
 
 namespace {
+
+QString systemError(int code = errno)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The system's reason when the bytes cannot all be written to fd, empty when they were. Written
+// here rather than through QFileDevice, whose error after a short write has lost the reason.
+QString writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+#ifdef Q_OS_WIN
+        const int count = ::_write(fd, bytes.constData() + done, unsigned(bytes.size() - done));
+#else
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+#endif
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return systemError(count < 0 ? errno : ENOSPC);
+        done += count;
+    }
+    return {};
+}
+
+bool syncToDisk(int fd)
+{
+#ifdef Q_OS_WIN
+    return _commit(fd) == 0;
+#else
+    return ::fsync(fd) == 0;
+#endif
+}
+
+// Makes a rename in the file's folder last; where the system cannot sync a folder the rename
+// still happened, so this is done as well as it can be.
+void syncFolderOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder =
+        QFile::encodeName(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+// "a device", "a pipe (FIFO)", ... for a path that exists and is not a regular file (a link is
+// followed); empty for a regular file or a path that does not exist.
+QString otherKindOfFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("a folder");
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (S_ISFIFO(status.st_mode))
+            return QStringLiteral("a pipe (FIFO)");
+        if (S_ISSOCK(status.st_mode))
+            return QStringLiteral("a socket");
+        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+            return QStringLiteral("a device");
+    }
+#endif
+    return QStringLiteral("a special file");
+}
+
+struct TFileBytes
+{
+    QByteArray Bytes;
+    QString Error;
+    bool Interrupted = false;
+};
+
+#ifdef Q_OS_UNIX
+// Short enough that Ctrl+C ends the wait at once even when it comes just before a poll.
+constexpr int ReadPollMs = 250;
+
+// A pipe may have no writer yet, and a blocking open or read of it could not be interrupted: the
+// file is opened without blocking and read as its data comes, asking between polls whether to stop.
+TFileBytes readFile(const QString& path, const std::function<bool()>& interrupted)
+{
+    TFileBytes result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.Error = systemError();
+        return result;
+    }
+    char buffer[16384];
+    while (result.Bytes.size() <= SetupFile::MaxFileSize) {
+        if (interrupted && interrupted()) {
+            result.Interrupted = true;
+            break;
+        }
+        pollfd watch{fd, POLLIN, 0};
+        const int ready = ::poll(&watch, 1, ReadPollMs);
+        if (ready < 0 && errno != EINTR) {
+            result.Error = systemError();
+            break;
+        }
+        if (ready <= 0)
+            continue;
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count > 0) {
+            result.Bytes.append(buffer, count);
+        } else if (errno != EAGAIN && errno != EINTR) {
+            result.Error = systemError();
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+#else
+TFileBytes readFile(const QString& path, const std::function<bool()>&)
+{
+    TFileBytes result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Error = file.errorString();
+        return result;
+    }
+    result.Bytes = file.read(SetupFile::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        result.Error = file.errorString();
+    return result;
+}
+#endif
 
 const QString KeyFormat = QStringLiteral("format");
 const QString KeyVersion = QStringLiteral("version");
@@ -87,6 +238,61 @@ std::pair<int, int> lineAndColumn(const QByteArray& bytes, int offset)
         }
     }
     return {line, column};
+}
+
+// The text of a JSON string token, quotes included.
+QString keyText(const QByteArray& token)
+{
+    if (!token.contains('\\'))
+        return QString::fromUtf8(token.mid(1, token.size() - 2));
+    return QJsonDocument::fromJson("[" + token + "]").array().at(0).toString();
+}
+
+// The dotted path of the first key that appears twice in one object of a well-formed JSON text,
+// empty when none does. The JSON parser keeps the last of two equal keys, so a file that says two
+// things about one setting would be read as saying one of them.
+QString duplicateKey(const QByteArray& json)
+{
+    struct TLevel
+    {
+        bool Object;
+        QString Path;
+        QSet<QString> Keys;
+        bool ExpectKey;
+    };
+    QList<TLevel> levels;
+    QString lastKey;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            QString path;
+            if (!levels.isEmpty()) {
+                path = levels.last().Path;
+                if (levels.last().Object)
+                    path = path.isEmpty() ? lastKey : path + QLatin1Char('.') + lastKey;
+            }
+            levels.append({c == '{', path, {}, c == '{'});
+        } else if (c == '}' || c == ']') {
+            levels.removeLast();
+        } else if (c == ',' && !levels.isEmpty()) {
+            levels.last().ExpectKey = levels.last().Object;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (levels.isEmpty() || !levels.last().ExpectKey)
+                continue;
+            TLevel& level = levels.last();
+            level.ExpectKey = false;
+            lastKey = keyText(json.mid(start, i - start + 1));
+            if (level.Keys.contains(lastKey))
+                return level.Path.isEmpty() ? lastKey : level.Path + QLatin1Char('.') + lastKey;
+            level.Keys.insert(lastKey);
+        }
+    }
+    return {};
 }
 
 class TReader
@@ -322,6 +528,11 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
         result.Error = QStringLiteral("%1: not a setup file: it must be one JSON object").arg(fileName);
         return result;
     }
+    if (const QString key = duplicateKey(bytes); !key.isEmpty()) {
+        reader.fail(key, QStringLiteral("appears more than once; each key may appear once"));
+        result.Error = reader.error();
+        return result;
+    }
     const QJsonObject top = document.object();
     const QString format = QString::fromLatin1(SetupFile::FormatName);
     if (!top.contains(KeyFormat)) {
@@ -374,20 +585,19 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
     return result;
 }
 
-TSetupReadResult LoadSetupFile(const QString& path)
+TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>& interrupted)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
-    if (file.size() > SetupFile::MaxFileSize)
+    const TFileBytes read = readFile(path, interrupted);
+    if (read.Interrupted)
+        return {std::nullopt, QStringLiteral("%1: reading interrupted").arg(path), true};
+    if (!read.Error.isEmpty())
+        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, read.Error)};
+    if (read.Bytes.size() > SetupFile::MaxFileSize)
         return {std::nullopt, QStringLiteral("%1: not a setup file: larger than %2 bytes")
                                   .arg(name)
                                   .arg(SetupFile::MaxFileSize)};
-    const QByteArray bytes = file.read(SetupFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
-    return ReadSetup(bytes, name);
+    return ReadSetup(read.Bytes, name);
 }
 
 QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved)
@@ -432,17 +642,29 @@ QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved)
 
 QString SaveSetupFile(const QString& path, const TDecoderSetup& setup, const QDateTime& saved)
 {
+    auto failed = [&path](const QString& reason) {
+        return QStringLiteral("%1: cannot write: %2").arg(path, reason);
+    };
+    // Saving over a device, a pipe or a folder would put a regular file in its place.
+    if (const QString kind = otherKindOfFile(path); !kind.isEmpty())
+        return failed(QStringLiteral("it is %1, not a regular file; choose a file name").arg(kind));
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+        return failed(file.errorString());
     const QByteArray bytes = WriteSetup(setup, saved);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+    // commit() may report success after its own flush failed (a full disk), so the text is written
+    // and synced here, each step checked, and the old file kept unless the new one is on the disk.
+    QString error = writeAll(file.handle(), bytes);
+    if (error.isEmpty() && !syncToDisk(file.handle()))
+        error = systemError();
+    if (!error.isEmpty()) {
         file.cancelWriting();
-        return QStringLiteral("%1: cannot write: %2").arg(path, error);
+        return failed(error);
     }
     if (!file.commit())
-        return QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+        return failed(file.errorString());
+    syncFolderOf(path);
     return {};
 }
 

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace SetupFile {
 constexpr const char* FormatName = "tolvane-decoder-setup";
 constexpr int Version = 1;
@@ -29,14 +31,20 @@ struct TSetupReadResult
     std::optional<TDecoderSetup> Setup;
     // Set when Setup is empty: names the file, the key and what it allows.
     QString Error;
+    // Set when the caller asked to stop while the file was still being read (a pipe with no writer).
+    bool Interrupted = false;
 };
 
 // Reads a file's contents; fileName only names the file in error texts.
 TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName);
-TSetupReadResult LoadSetupFile(const QString& path);
+// Reads a file, a pipe or a process substitution; while it waits for data it asks interrupted
+// whether to stop.
+TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>& interrupted = {});
 
 QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved);
-// Replaces the file as a whole, or leaves the old one in place. Returns an error text, empty on success.
+// Replaces the file as a whole once the new text is on the disk, or leaves the old one byte for byte
+// in place. A target that is not a regular file (a device, a pipe, a folder) is refused; a link to a
+// file is followed. Returns an error text naming the file and the reason, empty on success.
 QString SaveSetupFile(const QString& path, const TDecoderSetup& setup,
                       const QDateTime& saved = QDateTime::currentDateTimeUtc());
 

@@ -5,9 +5,26 @@
 #include "decoder/SetupFile.h"
 #include "support/BadSetupFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TRadioSetup)
 
@@ -44,6 +61,93 @@ QByteArray hexBytes(const char* text)
     return QByteArray::fromHex(text);
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A good backup as an earlier save left it: the file a failed save must not touch.
+QByteArray oldBackup()
+{
+    TDecoderSetup setup = fullSetup();
+    setup.Firmware = QStringLiteral("1.05");
+    return WriteSetup(setup, QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC));
+}
+
+// Saves in a child process whose files may grow to at most maxBytes, as on a nearly full disk;
+// returns the save's error text.
+QString saveWithFileSizeLimit(const QString& path, rlim_t maxBytes)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("(no pipe)");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{maxBytes, maxBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QByteArray error = SaveSetupFile(path, fullSetup()).toUtf8();
+        ::write(channel[1], error.constData(), size_t(error.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray error;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, count);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(error);
+}
+
+// A small file system of its own, mounted for one test and unmounted when it ends.
+class TTinyFileSystem
+{
+public:
+    explicit TTinyFileSystem(const char* size)
+    {
+        const QString options = QStringLiteral("size=%1").arg(QLatin1String(size));
+        m_mounted = ::geteuid() == 0 && m_dir.isValid() &&
+                    ::mount("tolvane-test", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                            options.toLatin1().constData()) == 0;
+    }
+    ~TTinyFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Fills the file system that holds folder until no byte more fits.
+void fill(const QString& folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    for (const QByteArray& small : {QByteArray(16, 'x'), QByteArray(1, 'x')}) {
+        while (filler.write(small) == small.size()) {
+        }
+    }
+}
+
 } // namespace
 
 class TestSetupFile : public QObject
@@ -61,6 +165,14 @@ private slots:
     void badFilesAreRefused_data();
     void badFilesAreRefused();
     void fileErrors();
+
+    void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile();
+    void saveReplacesTheFile();
+    void targetsThatAreNotFiles_data();
+    void targetsThatAreNotFiles();
+    void readsPipes();
+    void waitForPipeWriterCanBeInterrupted();
 
     void compareNamesEveryDifference();
 };
@@ -126,6 +238,7 @@ void TestSetupFile::antennaAndLimitPayloads()
     QCOMPARE(limit->Band, 7);
     QCOMPARE(limit->KHz, 14260);
     QVERIFY(!Payload::readLimit(hexBytes("0D0001")));
+    QVERIFY(!Payload::readLimit(hexBytes("001C84")));
     QVERIFY(!Payload::readLimit(hexBytes("0001")));
 }
 
@@ -220,6 +333,192 @@ void TestSetupFile::fileErrors()
     file.write(QByteArray(SetupFile::MaxFileSize + 1, ' '));
     file.close();
     QCOMPARE(LoadSetupFile(big).Error, QString("big.json: not a setup file: larger than 1048576 bytes"));
+}
+
+void TestSetupFile::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("station.json");
+    QVERIFY(writeFile(path, oldBackup()));
+
+    // The new text is longer than the limit: the write fails part way, after 64 bytes.
+    const QString error = saveWithFileSizeLimit(path, 64);
+    QCOMPARE(error, path + ": cannot write: File too large");
+    QCOMPARE(contents(path), oldBackup());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"station.json"}));
+}
+
+void TestSetupFile::fullDiskKeepsOldFile()
+{
+    TTinyFileSystem disk("8k");
+    if (!disk.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    const QString path = disk.filePath("station.json");
+    QVERIFY(writeFile(path, oldBackup()));
+    fill(QFileInfo(path).absolutePath());
+
+    QCOMPARE(SaveSetupFile(path, fullSetup()), path + ": cannot write: No space left on device");
+    QCOMPARE(contents(path), oldBackup());
+    QVERIFY(QFile::remove(disk.filePath("filler")));
+    QCOMPARE(SaveSetupFile(path, fullSetup()), QString());
+    QVERIFY(*LoadSetupFile(path).Setup == fullSetup());
+}
+
+void TestSetupFile::saveReplacesTheFile()
+{
+    // A file rewritten in place would be half old, half new if the save stopped part way; a new
+    // file renamed over the old one leaves another name of the old file as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("station.json");
+    const QString otherName = dir.filePath("yesterday.json");
+    QVERIFY(writeFile(path, oldBackup()));
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()) == 0);
+
+    QCOMPARE(SaveSetupFile(path, fullSetup()), QString());
+    QCOMPARE(contents(otherName), oldBackup());
+    QVERIFY(*LoadSetupFile(path).Setup == fullSetup());
+}
+
+void TestSetupFile::targetsThatAreNotFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is a pipe (FIFO), not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "it is a socket, not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a regular file";
+    QTest::newRow("device") << "device"
+                            << "it is a device, not a regular file";
+    QTest::newRow("link to a FIFO") << "link to fifo"
+                                    << "it is a pipe (FIFO), not a regular file";
+    QTest::newRow("link to a file") << "link to file"
+                                    << "";
+}
+
+void TestSetupFile::targetsThatAreNotFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    const QByteArray name = QFile::encodeName(target);
+    int socketFd = -1;
+    if (kind.endsWith("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else if (kind == "socket") {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        QVERIFY(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(writeFile(target + "/inside", "kept"));
+    } else if (kind == "device") {
+        // Like /dev/null, without putting the system's own at risk.
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+    } else {
+        QVERIFY(writeFile(target, oldBackup()));
+    }
+    struct stat before
+    {
+    };
+    QVERIFY(::stat(name.constData(), &before) == 0);
+    QString path = target;
+    if (kind.startsWith("link")) {
+        path = dir.filePath("station.json");
+        QVERIFY(QFile::link(target, path));
+    }
+
+    const QString saved = SaveSetupFile(path, fullSetup());
+    if (socketFd >= 0)
+        ::close(socketFd);
+    struct stat after
+    {
+    };
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    if (error.isEmpty()) {
+        QCOMPARE(saved, QString());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(*LoadSetupFile(target).Setup == fullSetup());
+        return;
+    }
+    QCOMPARE(saved, path + ": cannot write: " + error + "; choose a file name");
+    // Left alone: the same node of the same kind, and no new file beside it.
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (kind == "folder")
+        QCOMPARE(contents(target + "/inside"), QByteArray("kept"));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+             kind.startsWith("link") ? 2 : 1);
+}
+
+void TestSetupFile::readsPipes()
+{
+    // As the shell's "<(cat station.json)" hands it over: a pipe whose writer may already be gone.
+    const QByteArray text = WriteSetup(fullSetup(), QDateTime::currentDateTimeUtc());
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    QVERIFY(::write(ends[1], text.constData(), size_t(text.size())) == text.size());
+    ::close(ends[1]);
+    const TSetupReadResult gone = LoadSetupFile(QStringLiteral("/dev/fd/%1").arg(ends[0]));
+    ::close(ends[0]);
+    QVERIFY2(gone.Setup, qPrintable(gone.Error));
+    QVERIFY(*gone.Setup == fullSetup());
+
+    // A named pipe whose writer comes after the reader, and writes in two parts.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("station.fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        const qsizetype half = text.size() / 2;
+        ::write(fd, text.constData(), size_t(half));
+        ::write(fd, text.constData() + half, size_t(text.size() - half));
+        ::close(fd);
+    }));
+    writer->start();
+    const TSetupReadResult later = LoadSetupFile(fifo);
+    QVERIFY(writer->wait(30000));
+    QVERIFY2(later.Setup, qPrintable(later.Error));
+    QVERIFY(*later.Setup == fullSetup());
+}
+
+void TestSetupFile::waitForPipeWriterCanBeInterrupted()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("station.fifo");
+    const QByteArray name = QFile::encodeName(fifo);
+    QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    std::atomic<bool> asked{false};
+    std::atomic<bool> stop{false};
+    TSetupReadResult read;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        read = LoadSetupFile(fifo, [&] {
+            asked = true;
+            return stop.load();
+        });
+    }));
+    reader->start();
+    // The reader must be waiting where it can be asked to stop, not blocked in the open.
+    const bool waiting = QTest::qWaitFor([&] { return asked.load(); }, 30000);
+    stop = true;
+    if (!waiting) {
+        // Lets a reader stuck in a blocking open go before failing.
+        ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK));
+    }
+    QVERIFY(reader->wait(30000));
+    QVERIFY(waiting);
+    QVERIFY(read.Interrupted);
+    QVERIFY(!read.Setup);
+    QCOMPARE(read.Error, fifo + ": reading interrupted");
 }
 
 void TestSetupFile::compareNamesEveryDifference()

@@ -36,6 +36,12 @@ QList<TBadSetupFile> BadSetupFiles()
     antennaMisspelt.replace(R"("6M": 7)", R"("6m": 7)");
     QByteArray antennaMissing = Antennas;
     antennaMissing.replace(R"(, "6M": 7)", "");
+    QByteArray antennaTwice = Antennas;
+    antennaTwice.replace(R"("20M": 4)", R"("20M": 9, "20M": 7)");
+    QByteArray antennaTwiceEscaped = Antennas;
+    antennaTwiceEscaped.replace(R"("20M": 4)", R"("20M": 4, "\u0032\u0030M": 7)");
+    QByteArray kenwoodCivG1 = GoodRadio;
+    kenwoodCivG1.replace(R"("Icom")", R"j("Kenwood (FA)")j").replace(R"("94")", R"("G1")");
 
     return {
         {"not JSON", "station setup\n", {"station.json: not a setup file: JSON error at line 1, column"}},
@@ -63,12 +69,18 @@ QList<TBadSetupFile> BadSetupFiles()
         {"CI-V G1",
          radioWith(R"("94")", R"("G1")"),
          {"station.json: \"radio.civ\": \"G1\" is not allowed", "00 to FF"}},
+        {"CI-V G1 for a Kenwood",
+         withHead(R"("radio": {)" + kenwoodCivG1 + "}"),
+         {"station.json: \"radio.civ\": \"G1\" is not allowed; allowed are two hex digits 00 to FF"}},
         {"rate 14400",
          radioWith("19200", "14400"),
          {"\"radio.rate\": 14400 is not allowed; allowed are 1200, 2400"}},
         {"switch 5",
          radioWith(R"("switch": 3)", R"("switch": 5)"),
          {"\"radio.switch\": 5 is not allowed; allowed is a whole number from 1 to 4"}},
+        {"switch 0",
+         radioWith(R"("switch": 3)", R"("switch": 0)"),
+         {"\"radio.switch\": 0 is not allowed; allowed is a whole number from 1 to 4"}},
         {"radio number Undefined",
          radioWith(R"("Radio 1")", R"("Undefined")"),
          {"\"radio.number\": \"Undefined\" is not allowed; allowed are \"Radio 1\", \"Radio 2\""}},
@@ -78,6 +90,15 @@ QList<TBadSetupFile> BadSetupFiles()
         {"radio key misspelt",
          radioWith(R"("target": "Feno-4")", R"("targe": "Feno-4")"),
          {"\"radio.targe\": unknown key"}},
+        {"radio key in capitals",
+         radioWith(R"("rate")", R"("Rate")"),
+         {"\"radio.Rate\": unknown key; allowed are \"number\""}},
+        {"section in capitals",
+         withHead(R"("Radio": {)" + GoodRadio + "}"),
+         {"station.json: \"Radio\": unknown key; allowed are \"format\""}},
+        {"radio key twice",
+         radioWith(R"("switch": 3)", R"("switch": 3, "switch": 2)"),
+         {"station.json: \"radio.switch\": appears more than once; each key may appear once"}},
         {"radio key missing", radioWith(R"("switch": 3, )", ""), {"\"radio.switch\": missing"}},
         {"antenna 9",
          withHead(R"("antennas": {)" + antennaNine + "}"),
@@ -91,6 +112,24 @@ QList<TBadSetupFile> BadSetupFiles()
         {"antennas lack a band",
          withHead(R"("antennas": {)" + antennaMissing + "}"),
          {"\"antennas.6M\": missing"}},
+        {"antenna twice",
+         withHead(R"("antennas": {)" + antennaTwice + "}"),
+         {"station.json: \"antennas.20M\": appears more than once"}},
+        {"antenna twice, once escaped",
+         withHead(R"("antennas": {)" + antennaTwiceEscaped + "}"),
+         {"station.json: \"antennas.20M\": appears more than once"}},
+        {"section twice",
+         withHead(R"("limits_khz": {"40M": 7300}, "limits_khz": {"40M": 7200})"),
+         {"station.json: \"limits_khz\": appears more than once"}},
+        {"format twice",
+         R"({"format": "tolvane-decoder-setup", "version": 1, "format": "tolvane-decoder-setup"})",
+         {"station.json: \"format\": appears more than once"}},
+        {"limit 65536",
+         withHead(R"("limits_khz": {"40M": 65536})"),
+         {"\"limits_khz.40M\": 65536 is not allowed; allowed is a whole number from 0 to 65535"}},
+        {"limit band in small letters",
+         withHead(R"("limits_khz": {"40m": 7300})"),
+         {"\"limits_khz.40m\": unknown key; allowed are \"160M\""}},
         {"limit 70000",
          withHead(R"("limits_khz": {"40M": 70000})"),
          {"station.json: \"limits_khz.40M\": 70000 is not allowed; allowed is a whole number from 0 to "
