@@ -284,6 +284,3 @@ void TDecoderSession::finish(bool ok)
     m_timer.stop();
     emit finished();
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_DecoderSession.cpp"

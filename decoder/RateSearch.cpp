@@ -63,6 +63,3 @@ void TRateSearch::stop(bool found)
     m_found = found;
     emit finished();
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_RateSearch.cpp"

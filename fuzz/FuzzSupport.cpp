@@ -1,8 +1,5 @@
 #include "FuzzSupport.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,12 +9,8 @@ void fuzzFailure(const char* condition, const char* message, const char* file, i
     std::abort();
 }
 
-void startFuzzApplication(bool widgets)
+void prepareFuzzApplication()
 {
-    // Never destroyed: at exit Qt's own globals go first, and a later destructor would crash.
-    static QCoreApplication* app = nullptr;
-    if (app)
-        return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ACCESSIBILITY", "0");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -26,11 +19,4 @@ void startFuzzApplication(bool widgets)
             std::abort();
         }
     });
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    if (widgets)
-        app = new QApplication(argc, argv);
-    else
-        app = new QCoreApplication(argc, argv);
 }

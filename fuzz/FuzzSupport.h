@@ -3,6 +3,7 @@
 // input that caused it, and the Qt application the widget and link targets need.
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 // Aborts with the message when the condition is false: libFuzzer saves the input as a crash.
 #define FUZZ_CHECK(condition, message)                                                                       \
@@ -13,6 +14,20 @@
 
 [[noreturn]] void fuzzFailure(const char* condition, const char* message, const char* file, int line);
 
-// Creates the application once: QApplication on the offscreen platform when widgets are needed,
-// QCoreApplication otherwise. Qt's own warnings (a failing handler, a closed port) are silenced.
-void startFuzzApplication(bool widgets);
+// Readies the process for a Qt application: the offscreen platform, and Qt's own warnings (a failing
+// handler, a closed port) silenced.
+void prepareFuzzApplication();
+
+// Creates the application once: a QApplication where widgets are needed, a QCoreApplication otherwise.
+template <typename Application = QCoreApplication> void startFuzzApplication()
+{
+    // Never destroyed: at exit Qt's own globals go first, and a later destructor would crash.
+    static QCoreApplication* app = nullptr;
+    if (app)
+        return;
+    prepareFuzzApplication();
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    app = new Application(argc, argv);
+}

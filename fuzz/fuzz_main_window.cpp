@@ -9,6 +9,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -155,7 +156,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzApplication(true);
+    startFuzzApplication<QApplication>();
     return 0;
 }
 

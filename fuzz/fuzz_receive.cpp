@@ -212,7 +212,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startFuzzApplication(false);
+    startFuzzApplication();
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #include "link/DeviceLink.h"
 
 #include "link/NetworkPort.h"
+#include "link/PlatformPorts.h"
 #include "link/PortRouter.h"
-#include "link/QtSerialPort.h"
 #include "link/SystemPortLister.h"
 
 #include <QCoreApplication>
@@ -67,8 +67,7 @@ TComm::~TComm()
 
 std::unique_ptr<TComm> TComm::createDefault(const QStringList& extraPorts, QObject* parent)
 {
-    auto port =
-        std::make_unique<TPortRouter>(std::make_unique<TQtSerialPort>(), std::make_unique<TNetworkPort>());
+    auto port = std::make_unique<TPortRouter>(CreateLocalSerialPort(), std::make_unique<TNetworkPort>());
     return std::make_unique<TComm>(std::move(port), std::make_unique<TSystemPortLister>(extraPorts), parent);
 }
 
@@ -342,7 +341,3 @@ void TComm::pumpEvents()
     else
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_DeviceLink.cpp"
-#include "moc_SerialPort.cpp"

@@ -349,6 +349,3 @@ QString TNetworkPort::seconds() const
 {
     return QString::number(m_connectTimeoutMs / 1000.0);
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_NetworkPort.cpp"

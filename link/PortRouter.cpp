@@ -83,6 +83,3 @@ bool TPortRouter::setsRate() const
 {
     return m_active->setsRate();
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_PortRouter.cpp"

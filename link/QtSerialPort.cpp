@@ -1,13 +1,6 @@
 #include "link/QtSerialPort.h"
 
-#include <QFile>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "link/OpenFailureCauses.h"
 
 namespace {
 
@@ -116,20 +109,9 @@ void TQtSerialPort::handleError(QSerialPort::SerialPortError error)
 
 TOpenFailure TQtSerialPort::classifyOpenFailure() const
 {
-    const QSerialPort::SerialPortError error = m_port.error();
-#ifdef Q_OS_UNIX
-    // The serial port reports a refused open, a port held by another program and a lock file of
-    // another program all as a permission error; the device itself tells them apart.
-    const QByteArray path = QFile::encodeName(m_name);
-    struct stat info
-    {
-    };
-    if (::stat(path.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return TOpenFailure::NotPresent;
-    if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES)
-        return TOpenFailure::AccessDenied;
-#endif
-    switch (error) {
+    if (const std::optional<TOpenFailure> cause = DeviceOpenFailure(m_name))
+        return *cause;
+    switch (m_port.error()) {
     case QSerialPort::DeviceNotFoundError:
         return TOpenFailure::NotPresent;
     case QSerialPort::PermissionError:
@@ -151,6 +133,3 @@ bool TQtSerialPort::setLineSignal(bool ok)
     }
     return false;
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_QtSerialPort.cpp"

@@ -1,10 +1,9 @@
 #include "link/SystemPortLister.h"
 
-#include "link/QtPortLister.h"
-#include "link/SysfsPortLister.h"
+#include "link/PlatformPorts.h"
 
 TSystemPortLister::TSystemPortLister(QStringList extraPorts)
-    : TSystemPortLister(createPlatformLister(), std::move(extraPorts))
+    : TSystemPortLister(CreatePlatformPortLister(), std::move(extraPorts))
 {
 }
 
@@ -15,15 +14,6 @@ TSystemPortLister::TSystemPortLister(std::unique_ptr<TPortLister> system, QStrin
         if (!name.isEmpty())
             m_extraPorts.append(TPortInfo{name, {}, {}, {}});
     }
-}
-
-std::unique_ptr<TPortLister> TSystemPortLister::createPlatformLister()
-{
-#ifdef Q_OS_LINUX
-    return std::make_unique<TSysfsPortLister>();
-#else
-    return std::make_unique<TQtPortLister>();
-#endif
 }
 
 QList<TPortInfo> TSystemPortLister::ports()

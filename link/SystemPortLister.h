@@ -15,9 +15,6 @@ public:
     explicit TSystemPortLister(QStringList extraPorts = {});
     TSystemPortLister(std::unique_ptr<TPortLister> system, QStringList extraPorts);
 
-    // The platform's cheapest complete lister: sysfs on Linux, QSerialPortInfo elsewhere.
-    static std::unique_ptr<TPortLister> createPlatformLister();
-
     QList<TPortInfo> ports() override;
 
 private:

@@ -7,7 +7,7 @@
 // when the port opened, 1 when not, 2 on a bad command line.
 
 #include "link/DeviceLink.h"
-#include "link/QtSerialPort.h"
+#include "link/PlatformPorts.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: tolvane-open-probe PORT\n");
         return 2;
     }
-    TComm comm(std::make_unique<TQtSerialPort>(), std::make_unique<NoPorts>());
+    TComm comm(CreateLocalSerialPort(), std::make_unique<NoPorts>());
     if (comm.OpenPort(args.at(1))) {
         std::printf("opened\n");
         return 0;

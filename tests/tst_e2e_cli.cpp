@@ -81,7 +81,9 @@ class TestE2eCli : public QObject
 {
     Q_OBJECT
 private slots:
+    void needsNoWidgets_data();
     void needsNoWidgets();
+    void listsPortsWithoutDisplay();
     void probeAndShow();
     void backupSetDiffRestore();
     void restoreAsksAndResetToo();
@@ -94,15 +96,27 @@ private slots:
     void showTimings();
 };
 
+// The programs without a window link no GUI library at all, not even one left unused.
+void TestE2eCli::needsNoWidgets_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("tolvane-cli") << TOLVANE_CLI_PATH;
+    QTest::newRow("tolvane-emulator") << TOLVANE_EMULATOR_PATH;
+}
+
 void TestE2eCli::needsNoWidgets()
 {
+    QFETCH(QString, program);
     QProcess readelf;
-    readelf.start("readelf", {"-d", TOLVANE_CLI_PATH});
+    readelf.start("readelf", {"-d", program});
     QVERIFY(readelf.waitForFinished());
     const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
     QVERIFY2(needed.contains("libQt6Core"), qPrintable(needed));
     QVERIFY2(!needed.contains("libQt6Widgets") && !needed.contains("libQt6Gui"), qPrintable(needed));
+}
 
+void TestE2eCli::listsPortsWithoutDisplay()
+{
     const TRun ports = runCli({"ports"});
     QCOMPARE(ports.Exit, 0);
     QVERIFY(ports.Err.isEmpty());

@@ -1,11 +1,11 @@
-// End to end: the tool's own link stack (TComm on the Qt serial port, the system port lister)
+// End to end: the tool's own link stack (TComm on the local serial port, the system port lister)
 // against the decoder emulator on a pseudo-terminal. Waits are for IO only, with generous deadlines.
 
 #include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
 #include "link/DeviceLink.h"
-#include "link/QtSerialPort.h"
+#include "link/PlatformPorts.h"
 #include "link/SystemPortLister.h"
 #include "support/EmulatorProcess.h"
 
@@ -87,13 +87,13 @@ private:
     QStringList m_names;
 };
 
-// The tool's side: TComm on the Qt serial port as the tool builds it, every decoded packet
+// The tool's side: TComm on the local serial port as the tool builds it, every decoded packet
 // recorded with the rate the link was at when it came.
 class ToolLink
 {
 public:
     explicit ToolLink(std::unique_ptr<TPortLister> lister = std::make_unique<TSystemPortLister>())
-        : comm(std::make_unique<TComm>(std::make_unique<TQtSerialPort>(), std::move(lister)))
+        : comm(std::make_unique<TComm>(CreateLocalSerialPort(), std::move(lister)))
     {
         comm->OnPacket = [this] {
             packets << describe(comm->GetPacket());

@@ -2,7 +2,7 @@
 // Waits are for input and output only, bounded by generous deadlines.
 
 #include "link/DeviceLink.h"
-#include "link/QtSerialPort.h"
+#include "link/PlatformPorts.h"
 #include "support/FakePortLister.h"
 #include "support/PtyPair.h"
 
@@ -36,7 +36,7 @@ class PtyLink
 public:
     PtyLink()
     {
-        auto serial = std::make_unique<TQtSerialPort>();
+        auto serial = CreateLocalSerialPort();
         port = serial.get();
         comm = std::make_unique<TComm>(std::move(serial), std::make_unique<FakePortLister>());
         comm->SetTimerEnabled(false);
@@ -47,7 +47,7 @@ public:
         };
     }
 
-    TQtSerialPort* port = nullptr;
+    TSerialPort* port = nullptr;
     std::unique_ptr<TComm> comm;
     QByteArrayList payloads;
     std::function<void(int)> afterPacket;

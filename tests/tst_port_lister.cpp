@@ -2,8 +2,8 @@
 // adapter is, and that a scan notices every change at once while reading details only then.
 
 #include "link/PortLister.h"
-#include "link/SysfsPortLister.h"
 #include "link/SystemPortLister.h"
+#include "link/posix/SysfsPortLister.h"
 #include "support/FakePortLister.h"
 
 #include <QDir>

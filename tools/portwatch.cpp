@@ -5,8 +5,8 @@
 //
 // The scan figures are thread CPU time, averaged over many scans.
 
+#include "link/PlatformPorts.h"
 #include "link/QtPortLister.h"
-#include "link/SystemPortLister.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("scan")) {
-        const auto lister = TSystemPortLister::createPlatformLister();
+        const auto lister = CreatePlatformPortLister();
         const double tool = microsecondsPerScan(ToolScans, [&] { lister->ports(); });
         const double qt = microsecondsPerScan(QtScans, [] { TQtPortLister::listNow(); });
         std::printf("CPU per scan: tool's lister %.1f us, QSerialPortInfo (before) %.1f us\n", tool, qt);

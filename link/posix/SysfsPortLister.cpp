@@ -1,6 +1,4 @@
-#include "link/SysfsPortLister.h"
-
-#ifdef Q_OS_LINUX
+#include "link/posix/SysfsPortLister.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,5 +109,3 @@ QList<TPortInfo> TSysfsPortLister::readPorts(const std::vector<TEntry>& entries)
         ports.append(std::move(port.info));
     return ports;
 }
-
-#endif

@@ -5,10 +5,6 @@
 
 #include "link/PortLister.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_LINUX
-
 #include <sys/types.h>
 
 #include <string>
@@ -50,5 +46,3 @@ private:
     int m_detailReadings = 0;
     bool m_read = false;
 };
-
-#endif

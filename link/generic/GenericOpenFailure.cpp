@@ -1,0 +1,19 @@
+#include "link/OpenFailureCauses.h"
+
+// Where the system tells no more than the port's error: the causes in general words.
+
+std::optional<TOpenFailure> DeviceOpenFailure(const QString&)
+{
+    return std::nullopt;
+}
+
+QString ExplainAccessDenied(const QString& portName)
+{
+    return QStringLiteral("Permission denied: your user may not open %1.").arg(portName);
+}
+
+QString ExplainBusy(const QString& portName)
+{
+    return QStringLiteral("%1 is in use by another program. Close that program, then choose the port again.")
+        .arg(portName);
+}
