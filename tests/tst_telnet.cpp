@@ -73,6 +73,9 @@ void tst_telnet::decodes_data()
     QTest::newRow("subnegotiation with IAC IAC inside")
         << bytes({'a', IAC, SB, 44, 101, 0, IAC, IAC, 1, 0, IAC, SE, 'b'}) << QByteArray("ab")
         << TEvents{sub(44, bytes({101, 0, 255, 1, 0}))};
+    QTest::newRow("a bare SE byte inside a subnegotiation is payload")
+        << bytes({IAC, SB, 44, 107, SE, IAC, SE, 'a'}) << QByteArray("a")
+        << TEvents{sub(44, bytes({107, SE}))};
     QTest::newRow("one-byte commands (NOP, GA, stray SE) vanish")
         << bytes({'a', IAC, 241, 'b', IAC, 249, 'c', IAC, SE, 'd'}) << QByteArray("abcd") << TEvents{};
     QTest::newRow("subnegotiation cut off by a command")
