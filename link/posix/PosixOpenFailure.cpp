@@ -1,3 +1,5 @@
+#include "link/posix/PosixOpenFailure.h"
+
 #include "link/OpenFailureCauses.h"
 
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -20,8 +21,6 @@
 
 namespace {
 
-// Where programs put their UUCP-style lock files (LCK..ttyUSB0), first the usual ones.
-constexpr std::array LockDirs = {"/run/lock", "/var/lock", "/var/spool/lock", "/var/spool/uucp", "/tmp"};
 constexpr qint64 MaxLockFileSize = 128;
 
 QString groupName(gid_t gid)
@@ -76,6 +75,24 @@ std::optional<TOpenFailure> DeviceOpenFailure(const QString& portName)
     return std::nullopt;
 }
 
+QString ExplainAccessDenied(const QString& portName, const TDeviceAccess& device)
+{
+    const bool groupMayUse = (device.mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    if (!groupMayUse || device.group == 0)
+        return QStringLiteral("Permission denied: only %1 may open %2. Ask the computer's administrator to "
+                              "give the serial ports to a group you can join.")
+            .arg(device.ownerName, portName);
+    if (device.inGroupDatabase && !device.inLoginGroups)
+        return QStringLiteral("Permission denied: your user joined the group %1, which may open %2, after "
+                              "this login began. Log out and in again (or restart the computer): the new "
+                              "group counts from the next login.")
+            .arg(device.groupName, portName);
+    return QStringLiteral("Permission denied: only members of the group %1 may open %2. Join the group with "
+                          "the command below, then log out and in again (a new group counts from the next "
+                          "login):\nsudo usermod -aG %1 $USER")
+        .arg(device.groupName, portName);
+}
+
 QString ExplainAccessDenied(const QString& portName)
 {
     struct stat info
@@ -83,25 +100,15 @@ QString ExplainAccessDenied(const QString& portName)
     };
     if (::stat(QFile::encodeName(portName).constData(), &info) != 0)
         return QStringLiteral("Permission denied: your user may not open %1.").arg(portName);
-    const bool groupMayUse = (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
-    if (!groupMayUse || info.st_gid == 0) {
-        const passwd* owner = ::getpwuid(info.st_uid);
-        const QString ownerName =
-            owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
-        return QStringLiteral("Permission denied: only %1 may open %2. Ask the computer's administrator to "
-                              "give the serial ports to a group you can join.")
-            .arg(ownerName, portName);
-    }
-    const QString group = groupName(info.st_gid);
-    if (memberInDatabase(info.st_gid) && !inCurrentGroups(info.st_gid))
-        return QStringLiteral("Permission denied: your user joined the group %1, which may open %2, after "
-                              "this login began. Log out and in again (or restart the computer): the new "
-                              "group counts from the next login.")
-            .arg(group, portName);
-    return QStringLiteral("Permission denied: only members of the group %1 may open %2. Join the group with "
-                          "the command below, then log out and in again (a new group counts from the next "
-                          "login):\nsudo usermod -aG %1 $USER")
-        .arg(group, portName);
+    const passwd* owner = ::getpwuid(info.st_uid);
+    TDeviceAccess device;
+    device.mode = info.st_mode;
+    device.group = info.st_gid;
+    device.ownerName = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
+    device.groupName = groupName(info.st_gid);
+    device.inGroupDatabase = memberInDatabase(info.st_gid);
+    device.inLoginGroups = inCurrentGroups(info.st_gid);
+    return ExplainAccessDenied(portName, device);
 }
 
 namespace {
@@ -122,33 +129,43 @@ QString programName(qint64 pid)
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
 
-// The process named in a lock file of the port, if one is alive: text "  1234" (UUCP), text with
-// the program's name on the next lines (Qt), or the number as four binary bytes (old Kermit).
-qint64 lockHolder(const QString& portName)
+// The process a lock file names: text "  1234" (UUCP), text with the program's name on the next lines
+// (Qt), or the number as four binary bytes (old Kermit); 0 when it names none.
+qint64 lockPid(const QByteArray& content)
 {
-    // The device's name below /dev with '/' as '_' (LCK..ttyUSB0, LCK..pts_3), as serial libraries
-    // name it; a path elsewhere whole.
-    QString device = portName;
-    if (device.startsWith(QLatin1String("/dev/")))
-        device = device.mid(int(qstrlen("/dev/")));
-    const QString lockName = QStringLiteral("LCK..") + device.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const char* dir : LockDirs) {
-        QFile file(QDir(QString::fromLatin1(dir)).filePath(lockName));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray content = file.read(MaxLockFileSize);
-        bool ok = false;
-        qint64 pid = content.split('\n').value(0).trimmed().toLongLong(&ok);
-        if (!ok && content.size() == int(sizeof(qint32))) {
-            qint32 binary = 0;
-            std::memcpy(&binary, content.constData(), sizeof binary);
-            pid = binary;
-            ok = true;
-        }
-        if (ok && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
-            return pid;
-    }
-    return 0;
+    bool ok = false;
+    const qint64 pid = content.split('\n').value(0).trimmed().toLongLong(&ok);
+    if (ok)
+        return std::max<qint64>(pid, 0);
+    if (content.size() != int(sizeof(qint32)))
+        return 0;
+    qint32 binary = 0;
+    std::memcpy(&binary, content.constData(), sizeof binary);
+    return std::max<qint64>(binary, 0);
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// Deleting a file takes a writable folder, and in a folder with the sticky bit (as /run/lock has)
+// owning the file or the folder.
+bool mayRemove(const QString& path)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).path());
+    struct stat dirInfo
+    {
+    };
+    struct stat fileInfo
+    {
+    };
+    if (::stat(dir.constData(), &dirInfo) != 0 ||
+        ::stat(QFile::encodeName(path).constData(), &fileInfo) != 0 ||
+        ::access(dir.constData(), W_OK | X_OK) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return !(dirInfo.st_mode & S_ISVTX) || user == 0 || fileInfo.st_uid == user || dirInfo.st_uid == user;
 }
 
 // A process that has the device open, among those we may look at (the user's own).
@@ -176,11 +193,49 @@ qint64 openedBy(const QString& portName)
 
 } // namespace
 
-QString ExplainBusy(const QString& portName)
+QStringList DefaultLockDirs()
 {
-    qint64 holder = lockHolder(portName);
+    return {QStringLiteral("/run/lock"), QStringLiteral("/var/lock"), QStringLiteral("/var/spool/lock"),
+            QStringLiteral("/var/spool/uucp"), QStringLiteral("/tmp")};
+}
+
+std::optional<TPortLock> FindPortLock(const QString& portName, const QStringList& lockDirs)
+{
+    // The device's name below /dev with '/' as '_' (LCK..ttyUSB0, LCK..pts_3), as serial libraries
+    // name it; a path elsewhere whole.
+    QString device = portName;
+    if (device.startsWith(QLatin1String("/dev/")))
+        device = device.mid(int(qstrlen("/dev/")));
+    const QString lockName = QStringLiteral("LCK..") + device.replace(QLatin1Char('/'), QLatin1Char('_'));
+    std::optional<TPortLock> ended;
+    for (const QString& dir : lockDirs) {
+        QFile file(QDir(dir).filePath(lockName));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        TPortLock lock{file.fileName(), lockPid(file.read(MaxLockFileSize)), false, false};
+        lock.alive = processAlive(lock.pid);
+        if (lock.alive)
+            return lock;
+        if (!ended && lock.pid > 0) {
+            lock.removable = mayRemove(lock.path);
+            ended = lock;
+        }
+    }
+    return ended;
+}
+
+QString ExplainBusy(const QString& portName, const QStringList& lockDirs)
+{
+    const std::optional<TPortLock> lock = FindPortLock(portName, lockDirs);
+    qint64 holder = lock && lock->alive ? lock->pid : 0;
     if (holder == 0)
         holder = openedBy(portName);
+    if (holder == 0 && lock)
+        return QStringLiteral("%1 is marked as in use by the lock file %2, but the program that made it "
+                              "(process %3) has ended. Remove the lock file with the command below, then "
+                              "choose the port again:\n%4rm %2")
+            .arg(portName, lock->path, QString::number(lock->pid),
+                 lock->removable ? QString() : QStringLiteral("sudo "));
     const QString program = holder > 0 ? programName(holder) : QString();
     const QString who = program.isEmpty()
                             ? QStringLiteral("another program (a terminal program, a modem or GPS "
@@ -188,4 +243,9 @@ QString ExplainBusy(const QString& portName)
                             : QStringLiteral("another program: %1 (process %2)").arg(program).arg(holder);
     return QStringLiteral("%1 is in use by %2. Close that program, then choose the port again.")
         .arg(portName, who);
+}
+
+QString ExplainBusy(const QString& portName)
+{
+    return ExplainBusy(portName, DefaultLockDirs());
 }
