@@ -127,12 +127,29 @@ def key(*keys):
     orca_follows(before)
 
 
+def logged_since(offset, pattern, timeout):
+    """Waits until Orca's log, from offset on, has a line that matches."""
+    deadline = time.time() + timeout
+    while True:
+        with open(DEBUG_LOG, errors="replace") as log:
+            log.seek(offset)
+            if re.search(pattern, log.read()):
+                return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.1)
+
+
 def word_key(direction):
-    """Ctrl+Left or Ctrl+Right with Ctrl held down until the caret has moved, as a person types it:
-    Orca tells word from character navigation by the keys still down when the caret moves."""
+    """Ctrl+Left or Ctrl+Right with Ctrl held down until Orca has seen the caret move, as a person
+    types it: Orca tells word from character navigation by the keys still down when the caret moves,
+    and on a loaded machine the move comes late."""
     before = os.path.getsize(DEBUG_LOG)
-    subprocess.run(["xdotool", "keydown", "Control_L", "key", direction, "sleep", "0.3", "keyup", "Control_L"],
-                   check=False)
+    subprocess.run(["xdotool", "keydown", "Control_L", "key", direction], check=False)
+    # The caret of the field, not of the message log that may grow meanwhile.
+    logged_since(before, r"Dequeued object:text-caret-moved \[(?!text \| Messages\])", 5)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "keyup", "Control_L"], check=False)
     time.sleep(KEY_GAP)
     orca_follows(before)
 
@@ -412,13 +429,14 @@ def main():
     except OrcaStopped as stopped:
         check("the session ran to its end", False, str(stopped))
     finally:
+        # One after the other, the last started first: Orca is gone before its speech server goes.
         for process in reversed(processes):
             process.terminate()
-        for process in processes:
             try:
-                process.wait(5)
+                process.wait(10)
             except subprocess.TimeoutExpired:
                 process.kill()
+                process.wait()
     passed = sum(results)
     failed = len(results) - passed
     with open(os.path.join(OUT, "speech.txt"), "w") as spoken:
