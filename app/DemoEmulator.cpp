@@ -12,6 +12,16 @@ namespace {
 
 constexpr int MsPerSecond = 1000;
 
+#ifdef Q_OS_WIN
+const QString ProgramFile = QLatin1String(TDemoEmulator::ProgramName) + QLatin1String(".exe");
+// Windows has no pseudo-terminals: there the demo decoder is served over TCP on loopback, on a
+// free port it names.
+const QStringList LineArguments = {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0")};
+#else
+const QString ProgramFile = QLatin1String(TDemoEmulator::ProgramName);
+const QStringList LineArguments;
+#endif
+
 } // namespace
 
 TDemoEmulator::TDemoEmulator(QString program) : m_program(std::move(program))
@@ -31,7 +41,7 @@ QString TDemoEmulator::defaultProgram()
 
 QString TDemoEmulator::findProgram(const QString& toolDir)
 {
-    const QString beside = QDir(toolDir).filePath(QLatin1String(ProgramName));
+    const QString beside = QDir(toolDir).filePath(ProgramFile);
     if (QFileInfo(beside).isExecutable())
         return beside;
     const QString packaged = packagedProgram(toolDir);
@@ -41,8 +51,8 @@ QString TDemoEmulator::findProgram(const QString& toolDir)
 QString TDemoEmulator::packagedProgram(const QString& toolDir)
 {
     // The install rules define where the package puts the emulator, relative to the tool.
-    return QDir::cleanPath(QDir(toolDir).filePath(QLatin1String(TOLVANE_EMULATOR_DIR_FROM_TOOL "/") +
-                                                  QLatin1String(ProgramName)));
+    return QDir::cleanPath(
+        QDir(toolDir).filePath(QLatin1String(TOLVANE_EMULATOR_DIR_FROM_TOOL "/") + ProgramFile));
 }
 
 bool TDemoEmulator::start(const QStringList& arguments)
@@ -55,7 +65,7 @@ bool TDemoEmulator::start(const QStringList& arguments)
         return false;
     }
     m_process.setProgram(m_program);
-    m_process.setArguments(arguments);
+    m_process.setArguments(LineArguments + arguments);
     m_process.setReadChannel(QProcess::StandardOutput);
     m_process.start();
 

@@ -1,22 +1,27 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/StateFile.h"
+#include "emulator/StopRequests.h"
+#include "emulator/TcpLine.h"
 #include "link/FrameCodec.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
+
+#ifndef Q_OS_WIN
+#include "emulator/posix/PtyDevice.h"
+#endif
 
 #ifdef __linux__
+#include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -25,22 +30,12 @@ using namespace std::chrono;
 
 constexpr const char* ProgramName = "tolvane-emulator";
 constexpr int ExitStopped = 0;
-constexpr int ExitNoTerminal = 1;
-constexpr int StdinChunk = 256;
+constexpr int ExitNoLine = 1;
 constexpr char CarriageReturn = '\r';
 constexpr char FirstPrintable = ' ';
 constexpr char LastPrintable = '~';
 constexpr int PercentRange = 100;
 constexpr int MaxByte = 255;
-constexpr std::array StopSignals = {SIGINT, SIGTERM, SIGHUP};
-
-volatile std::sig_atomic_t g_stopSignal = 0;
-sigset_t g_waitMask;
-
-void onStopSignal(int signal)
-{
-    g_stopSignal = signal;
-}
 
 QByteArray hex(std::uint8_t value)
 {
@@ -69,60 +64,56 @@ bool isWrite(std::uint8_t command)
            command == Catalogue::CMD_WRITE_LIMIT;
 }
 
-bool isPipe(int fd)
-{
-    struct stat info
-    {
-    };
-    return ::fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
-}
-
 // A stale link from an earlier run is replaced; any other file there is left alone.
 QString makeLink(const QString& linkPath, const QString& target)
 {
-    const QByteArray link = QFile::encodeName(linkPath);
     const QFileInfo info(linkPath);
     if (info.isSymLink())
-        ::unlink(link.constData());
+        QFile::remove(linkPath);
     else if (info.exists())
         return QStringLiteral("cannot link %1: a file of that name exists and is not a link").arg(linkPath);
-    if (::symlink(QFile::encodeName(target).constData(), link.constData()) != 0)
-        return QStringLiteral("cannot link %1: %2").arg(linkPath, QString::fromLocal8Bit(strerror(errno)));
+    QFile file(target);
+    if (!file.link(linkPath))
+        return QStringLiteral("cannot link %1: %2").arg(linkPath, file.errorString());
     return {};
 }
 
 void removeLink(const QString& linkPath, const QString& target)
 {
     if (QFileInfo(linkPath).isSymLink() && QFileInfo(linkPath).symLinkTarget() == target)
-        ::unlink(QFile::encodeName(linkPath).constData());
+        QFile::remove(linkPath);
+}
+
+std::unique_ptr<TEmulatorLine> makeLine(const TEmulatorOptions& options, QString& error)
+{
+    if (options.Tcp)
+        return std::make_unique<TTcpLine>(options.Tcp->Address, options.Tcp->Port);
+#ifdef Q_OS_WIN
+    error = QStringLiteral("this system has no pseudo-terminals: serve over TCP with --tcp 127.0.0.1:PORT");
+    return nullptr;
+#else
+    Q_UNUSED(error);
+    return std::make_unique<TPtyDevice>();
+#endif
 }
 
 } // namespace
 
-TEmulator::TEmulator(const TEmulatorOptions& options, TDecoderModel& model, TPtyDevice& pty)
-    : m_options(options), m_model(model), m_pty(pty),
+TEmulator::TEmulator(const TEmulatorOptions& options, TDecoderModel& model, TEmulatorLine& line)
+    : m_options(options), m_model(model), m_line(line),
       m_random(options.Seed ? *options.Seed : std::random_device{}())
 {
-}
-
-void TEmulator::installStopSignals()
-{
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    struct sigaction action
-    {
-    };
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : StopSignals) {
-        sigaction(signal, &action, nullptr);
-        sigaddset(&blocked, signal);
-    }
-    // The tool may close its end of our standard output; a write there must not kill us.
-    std::signal(SIGPIPE, SIG_IGN);
-    sigprocmask(SIG_BLOCK, &blocked, &g_waitMask);
-    for (int signal : StopSignals)
-        sigdelset(&g_waitMask, signal);
+    m_wake.setSingleShot(true);
+    m_wake.setTimerType(Qt::PreciseTimer);
+    connect(&m_wake, &QTimer::timeout, this, &TEmulator::step);
+    connect(&m_line, &TEmulatorLine::received, this, [this](const QByteArray& bytes) {
+        receive(bytes, TClock::now());
+        step();
+    });
+    connect(&m_line, &TEmulatorLine::failed, this, [this](const QString& error) {
+        printError(error);
+        finish(ExitNoLine);
+    });
 }
 
 void TEmulator::trace(const QByteArray& line) const
@@ -151,17 +142,17 @@ void TEmulator::receive(const QByteArray& bytes, TClock::time_point now)
 {
     for (char byte : bytes) {
         if (byte == CarriageReturn) {
-            if (!m_lineOverflow)
-                handleLine(m_line, now);
+            if (!m_requestOverflow)
+                handleLine(m_request, now);
             else
                 trace("skip overlong");
-            m_line.clear();
-            m_lineOverflow = false;
-        } else if (byte >= FirstPrintable && byte <= LastPrintable && !m_lineOverflow) {
-            m_line.append(byte);
-            if (m_line.size() > MaxRequestLine) {
-                m_lineOverflow = true;
-                m_line.clear();
+            m_request.clear();
+            m_requestOverflow = false;
+        } else if (byte >= FirstPrintable && byte <= LastPrintable && !m_requestOverflow) {
+            m_request.append(byte);
+            if (m_request.size() > MaxRequestLine) {
+                m_requestOverflow = true;
+                m_request.clear();
             }
         }
     }
@@ -176,9 +167,9 @@ void TEmulator::handleLine(const QByteArray& line, TClock::time_point now)
         return;
     }
     // A pseudo-terminal passes bytes at any rate; a real decoder at another rate hears only noise.
-    const int rate = m_pty.lineRate();
-    if (rate != m_options.Rate) {
-        trace("skip rate " + QByteArray::number(rate));
+    const std::optional<int> rate = m_line.lineRate();
+    if (rate && *rate != m_options.Rate) {
+        trace("skip rate " + QByteArray::number(*rate));
         return;
     }
     if (m_options.HangupAtRequest && ParseRequest(line) && ++m_requestsHeard >= *m_options.HangupAtRequest) {
@@ -213,7 +204,7 @@ void TEmulator::queueFrames(const QList<QByteArray>& frames, TClock::time_point 
 {
     for (const QByteArray& frame : frames) {
         const std::uint8_t command = replyCommand(frame);
-        if (m_pty.pendingSize() > MaxPendingBytes) {
+        if (m_line.pendingSize() > MaxPendingBytes) {
             trace("drop " + hex(command) + " full");
             continue;
         }
@@ -224,7 +215,7 @@ void TEmulator::queueFrames(const QList<QByteArray>& frames, TClock::time_point 
     }
 }
 
-bool TEmulator::sendDue(TClock::time_point now)
+void TEmulator::sendDue(TClock::time_point now)
 {
     while (!m_queue.empty() && m_queue.front().Due <= now) {
         TOutgoing& item = m_queue.front();
@@ -249,104 +240,75 @@ bool TEmulator::sendDue(TClock::time_point now)
             }
         }
         if (m_options.Split && item.Offset + 1 < item.Bytes.size()) {
-            m_pty.send(item.Bytes.mid(item.Offset, 1));
+            m_line.send(item.Bytes.mid(item.Offset, 1));
             ++item.Offset;
             item.Due = now + milliseconds(SplitGapMs);
             break;
         }
-        m_pty.send(item.Bytes.mid(item.Offset));
+        m_line.send(item.Bytes.mid(item.Offset));
         m_queue.pop_front();
     }
-    return m_pty.flush();
 }
 
-int TEmulator::run(int stdinFd)
+int TEmulator::run(TStopRequests& stops)
 {
+    connect(&stops, &TStopRequests::stopRequested, this, [this](const QByteArray& why) {
+        trace(why);
+        finish(ExitStopped);
+    });
     const TClock::time_point start = TClock::now();
-    const milliseconds liveStep(TDecoderModel::LiveStepMs);
-    TClock::time_point nextLive = start + liveStep;
-    std::optional<TClock::time_point> silentAt;
-    std::optional<TClock::time_point> hangupAt;
+    m_nextLive = start + milliseconds(TDecoderModel::LiveStepMs);
     if (m_options.SilentAfterSeconds)
-        silentAt = after(start, *m_options.SilentAfterSeconds);
+        m_silentAt = after(start, *m_options.SilentAfterSeconds);
     if (m_options.HangupAfterSeconds)
-        hangupAt = after(start, *m_options.HangupAfterSeconds);
+        m_hangupAt = after(start, *m_options.HangupAfterSeconds);
+    QTimer::singleShot(0, this, &TEmulator::step);
+    return m_loop.exec();
+}
 
-    for (;;) {
-        TClock::time_point now = TClock::now();
-        if (g_stopSignal != 0) {
-            trace("stop signal " + QByteArray::number(static_cast<int>(g_stopSignal)));
-            return ExitStopped;
-        }
-        if (m_hangingUp || (hangupAt && now >= *hangupAt)) {
-            trace("hangup");
-            m_pty.close();
-            return ExitStopped;
-        }
-        if (silentAt && now >= *silentAt && !m_silent) {
-            trace("silent");
-            m_silent = true;
-            m_queue.clear();
-        }
-        if (now >= nextLive) {
-            // Live traffic waits while the tool has not read what was sent before.
-            if (!m_options.QuietLive && !m_silent && !m_pty.hasPending()) {
-                queueFrames(m_model.liveStep(), now);
-                saveIfChanged();
-            }
-            nextLive += liveStep;
-            if (nextLive <= now)
-                nextLive = now + liveStep;
-        }
-        if (!sendDue(now)) {
-            printError(QStringLiteral("cannot write to the pseudo-terminal: %1").arg(strerror(errno)));
-            return ExitNoTerminal;
-        }
+void TEmulator::finish(int code)
+{
+    m_wake.stop();
+    m_loop.exit(code);
+}
 
-        TClock::time_point wake = nextLive;
-        if (!m_queue.empty())
-            wake = std::min(wake, m_queue.front().Due);
-        if (silentAt && !m_silent)
-            wake = std::min(wake, *silentAt);
-        if (hangupAt)
-            wake = std::min(wake, *hangupAt);
-        const nanoseconds wait = std::max(nanoseconds(0), duration_cast<nanoseconds>(wake - now));
-        const seconds wholeSeconds = duration_cast<seconds>(wait);
-        const timespec timeout{static_cast<time_t>(wholeSeconds.count()),
-                               static_cast<long>((wait - wholeSeconds).count())};
-
-        std::array<pollfd, 2> fds{};
-        fds[0].fd = m_pty.masterFd();
-        fds[0].events = static_cast<short>(POLLIN | (m_pty.hasPending() ? POLLOUT : 0));
-        fds[1].fd = stdinFd;
-        fds[1].events = POLLIN;
-        const nfds_t count = stdinFd >= 0 ? 2 : 1;
-        const int ready = ::ppoll(fds.data(), count, &timeout, &g_waitMask);
-        if (ready < 0) {
-            if (errno == EINTR)
-                continue;
-            printError(QStringLiteral("poll failed: %1").arg(strerror(errno)));
-            return ExitNoTerminal;
-        }
-        now = TClock::now();
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            bool ok = true;
-            const QByteArray bytes = m_pty.readAvailable(ok);
-            if (!ok) {
-                printError(QStringLiteral("the pseudo-terminal failed: %1").arg(strerror(errno)));
-                return ExitNoTerminal;
-            }
-            receive(bytes, now);
-        }
-        if (count > 1 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char buffer[StdinChunk];
-            const ssize_t n = ::read(stdinFd, buffer, sizeof buffer);
-            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-                trace("stdin closed");
-                return ExitStopped;
-            }
-        }
+void TEmulator::step()
+{
+    const TClock::time_point now = TClock::now();
+    if (m_hangingUp || (m_hangupAt && now >= *m_hangupAt)) {
+        trace("hangup");
+        m_line.close();
+        finish(ExitStopped);
+        return;
     }
+    if (m_silentAt && now >= *m_silentAt && !m_silent) {
+        trace("silent");
+        m_silent = true;
+        m_queue.clear();
+    }
+    if (now >= m_nextLive) {
+        // Live traffic waits while the tool has not read what was sent before.
+        if (!m_options.QuietLive && !m_silent && !m_line.hasPending()) {
+            queueFrames(m_model.liveStep(), now);
+            saveIfChanged();
+        }
+        const milliseconds liveStep(TDecoderModel::LiveStepMs);
+        m_nextLive += liveStep;
+        if (m_nextLive <= now)
+            m_nextLive = now + liveStep;
+    }
+    sendDue(now);
+
+    TClock::time_point wake = m_nextLive;
+    if (!m_queue.empty())
+        wake = std::min(wake, m_queue.front().Due);
+    if (m_silentAt && !m_silent)
+        wake = std::min(wake, *m_silentAt);
+    if (m_hangupAt)
+        wake = std::min(wake, *m_hangupAt);
+    // Rounded up, so the timer never fires before the moment it waits for.
+    const auto wait = std::max(nanoseconds(0), duration_cast<nanoseconds>(wake - now));
+    m_wake.start(ceil<milliseconds>(wait));
 }
 
 int EmulatorMain(int argc, char* argv[])
@@ -393,28 +355,31 @@ int EmulatorMain(int argc, char* argv[])
         }
     }
 
-    TEmulator::installStopSignals();
-    TPtyDevice pty;
-    const QString ptyError = pty.open();
-    if (!ptyError.isEmpty()) {
-        printError(ptyError);
-        return ExitNoTerminal;
+    QCoreApplication app(argc, argv);
+    TStopRequests stops;
+    stops.start();
+    QString error;
+    const std::unique_ptr<TEmulatorLine> line = makeLine(options, error);
+    if (line)
+        error = line->open();
+    if (!error.isEmpty()) {
+        printError(error);
+        return ExitNoLine;
     }
-    const QString slavePath = pty.slavePath();
+    const QString portName = line->portName();
     if (!options.LinkPath.isEmpty()) {
-        const QString error = makeLink(options.LinkPath, slavePath);
+        error = makeLink(options.LinkPath, portName);
         if (!error.isEmpty()) {
             printError(error);
             return ExitUsage;
         }
     }
-    std::printf("%s\n", QFile::encodeName(slavePath).constData());
+    std::printf("%s\n", QFile::encodeName(portName).constData());
     std::fflush(stdout);
 
-    const int stdinFd = isPipe(STDIN_FILENO) ? STDIN_FILENO : -1;
-    TEmulator emulator(options, model, pty);
-    const int code = emulator.run(stdinFd);
+    TEmulator emulator(options, model, *line);
+    const int code = emulator.run(stops);
     if (!options.LinkPath.isEmpty())
-        removeLink(options.LinkPath, slavePath);
+        removeLink(options.LinkPath, portName);
     return code;
 }

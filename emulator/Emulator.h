@@ -3,18 +3,24 @@
 // replies and live traffic go back through a queue that applies the fault options.
 
 #include "emulator/DecoderModel.h"
+#include "emulator/EmulatorLine.h"
 #include "emulator/EmulatorOptions.h"
-#include "emulator/PtyDevice.h"
 
 #include <QByteArray>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
-class TEmulator
+class TStopRequests;
+
+class TEmulator : public QObject
 {
+    Q_OBJECT
 public:
     using TClock = std::chrono::steady_clock;
 
@@ -24,15 +30,10 @@ public:
     static constexpr qint64 MaxPendingBytes = 64 * 1024;
     static constexpr int SplitGapMs = 1;
 
-    TEmulator(const TEmulatorOptions& options, TDecoderModel& model, TPtyDevice& pty);
+    TEmulator(const TEmulatorOptions& options, TDecoderModel& model, TEmulatorLine& line);
 
-    // Runs until a stop signal, the end of standard input (stdinFd, -1 when it is not watched) or
-    // the hang-up fault. Returns the exit code.
-    int run(int stdinFd);
-
-    // Blocks SIGINT, SIGTERM and SIGHUP outside the loop's wait, so a stop request is never lost
-    // between a check and the wait.
-    static void installStopSignals();
+    // Runs until a stop request, a failed line or the hang-up fault. Returns the exit code.
+    int run(TStopRequests& stops);
 
 private:
     struct TOutgoing
@@ -46,25 +47,33 @@ private:
     void receive(const QByteArray& bytes, TClock::time_point now);
     void handleLine(const QByteArray& line, TClock::time_point now);
     void queueFrames(const QList<QByteArray>& frames, TClock::time_point due);
-    // Hands the frames that are due to the terminal; returns false on a write error.
-    bool sendDue(TClock::time_point now);
+    // Hands the frames that are due to the line.
+    void sendDue(TClock::time_point now);
+    // Does what is due now and sets the timer for what comes next.
+    void step();
+    void finish(int code);
     bool chance(int percent);
     void saveIfChanged();
     void trace(const QByteArray& line) const;
 
     const TEmulatorOptions& m_options;
     TDecoderModel& m_model;
-    TPtyDevice& m_pty;
+    TEmulatorLine& m_line;
     std::mt19937 m_random;
     std::deque<TOutgoing> m_queue;
-    QByteArray m_line;
-    bool m_lineOverflow = false;
+    QByteArray m_request;
+    bool m_requestOverflow = false;
     bool m_silent = false;
     bool m_hangingUp = false;
     int m_writesAnswered = 0;
     int m_requestsHeard = 0;
     int m_bandDataSent = 0;
+    TClock::time_point m_nextLive;
+    std::optional<TClock::time_point> m_silentAt;
+    std::optional<TClock::time_point> m_hangupAt;
+    QTimer m_wake;
+    QEventLoop m_loop;
 };
 
-// The whole program: options, state file, pseudo-terminal, loop. Returns the exit code.
+// The whole program: options, state file, line, loop. Returns the exit code.
 int EmulatorMain(int argc, char* argv[]);

@@ -48,6 +48,27 @@ std::optional<double> parseSeconds(const QString& text)
     return value;
 }
 
+// ADDRESS:PORT with an IPv4 address or an IPv6 address in brackets; port 0 takes any free port.
+std::optional<TTcpEndpoint> parseEndpoint(const QString& text)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return std::nullopt;
+    QString host = text.left(colon);
+    const bool bracketed = host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'));
+    if (bracketed)
+        host = host.mid(1, host.size() - 2);
+    TTcpEndpoint endpoint;
+    if (!endpoint.Address.setAddress(host) ||
+        bracketed != (endpoint.Address.protocol() == QAbstractSocket::IPv6Protocol))
+        return std::nullopt;
+    const auto port = parseInt(text.mid(colon + 1), 0, USHRT_MAX);
+    if (!port)
+        return std::nullopt;
+    endpoint.Port = static_cast<quint16>(*port);
+    return endpoint;
+}
+
 bool isPrintable(const QByteArray& text)
 {
     for (char c : text) {
@@ -143,6 +164,14 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
             if (text->isEmpty())
                 return bad(*text, QStringLiteral("a path"));
             o.LinkPath = *text;
+        } else if (name == QLatin1String("--tcp")) {
+            const auto text = value();
+            if (!text)
+                return result;
+            const auto endpoint = parseEndpoint(*text);
+            if (!endpoint)
+                return bad(*text, QStringLiteral("ADDRESS:PORT, for example 127.0.0.1:7001 or [::1]:7001"));
+            o.Tcp = *endpoint;
         } else if (name == QLatin1String("--state")) {
             const auto text = value();
             if (!text)
@@ -208,6 +237,8 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
         if (!result.Error.isEmpty())
             return result;
     }
+    if (o.Tcp && !o.LinkPath.isEmpty())
+        return fail(QStringLiteral("--link names a pseudo-terminal, which --tcp does not make"));
     return result;
 }
 
@@ -215,13 +246,15 @@ QString EmulatorUsage()
 {
     return QStringLiteral(
                "Usage: tolvane-emulator [options]\n"
-               "Plays a band decoder on a pseudo-terminal. The first line on standard output is the\n"
-               "terminal's path; open it as a serial port.\n"
+               "Plays a band decoder on a pseudo-terminal, or over TCP with --tcp. The first line on\n"
+               "standard output is the port to open: the terminal's path or tcp://ADDRESS:PORT.\n"
                "\n"
                "  --rate N            link rate it answers at: %1 (default 19200)\n"
                "  --radio N           radio number 1 to 4; it answers at 50 hex + N and 50 hex (default 1)\n"
                "  --firmware TEXT     firmware version it reports (default \"1.07\")\n"
                "  --link PATH         also make a symbolic link to the terminal at PATH\n"
+               "  --tcp ADDRESS:PORT  serve over TCP instead, one connection at a time, at any rate the\n"
+               "                      tool sets; port 0 takes a free port (for example 127.0.0.1:0)\n"
                "  --state FILE        load the configuration from FILE and save every change there\n"
                "  --quiet-live        no band data and no CI-V notices: only answers to requests and the\n"
                "                      firmware version after the first ping\n"
@@ -239,7 +272,8 @@ QString EmulatorUsage()
                "                      answered\n"
                "  --silent-after-band-data N\n"
                "                      stop answering and sending once N band data frames are sent\n"
-               "  --hangup-after S    hang up (close the terminal) S seconds after start, then exit\n"
+               "  --hangup-after S    hang up (close the terminal or connection) S seconds after\n"
+               "                      start, then exit\n"
                "  --hangup-at-request N\n"
                "                      hang up on hearing the Nth request at its rate, unanswered, then\n"
                "                      exit\n"
@@ -250,8 +284,8 @@ QString EmulatorUsage()
                "It runs until it is stopped by a signal (Ctrl-C). When standard input is a pipe, it also\n"
                "stops when the pipe is closed, so it ends with the program that started it; a terminal,\n"
                "a file or /dev/null on standard input is not read.\n"
-               "Exit codes: 0 stopped or hung up as asked, 1 no pseudo-terminal, 2 bad command line\n"
-               "or state file.\n")
+               "Exit codes: 0 stopped or hung up as asked, 1 no pseudo-terminal or TCP port, 2 bad\n"
+               "command line or state file.\n")
         .arg(rateList())
         .arg(std::chrono::duration_cast<std::chrono::seconds>(
                  std::chrono::milliseconds(TDecoderModel::IdleSteps * TDecoderModel::LiveStepMs))

@@ -2,11 +2,19 @@
 // Command line of the decoder emulator.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+struct TTcpEndpoint
+{
+    QHostAddress Address;
+    // 0: any free port.
+    quint16 Port = 0;
+};
 
 struct TEmulatorOptions
 {
@@ -22,6 +30,8 @@ struct TEmulatorOptions
     int Radio = DefaultRadio;
     QByteArray Firmware = DefaultFirmware;
     QString LinkPath;
+    // Served over TCP instead of a pseudo-terminal.
+    std::optional<TTcpEndpoint> Tcp;
     QString StatePath;
     bool QuietLive = false;
     bool Trace = false;

@@ -85,6 +85,7 @@ private slots:
     void needsNoWidgets();
     void listsPortsWithoutDisplay();
     void probeAndShow();
+    void showOverTcp();
     void backupSetDiffRestore();
     void restoreAsksAndResetToo();
     void badInputNeverReachesTheWire_data();
@@ -146,6 +147,17 @@ void TestE2eCli::probeAndShow()
     QVERIFY2(read.Setup, qPrintable(read.Error));
     QCOMPARE(read.Setup->LimitsKHz[4], std::optional<int>(7300));
     QCOMPARE((*read.Setup->Antennas)[0], 1);
+}
+
+void TestE2eCli::showOverTcp()
+{
+    // The decoder emulator served over TCP, as on a system without pseudo-terminals.
+    TDecoder decoder;
+    QVERIFY2(decoder.start({"--tcp", "127.0.0.1:0"}), qPrintable(decoder.emulator.errorString()));
+    QVERIFY2(decoder.emulator.path().startsWith("tcp://127.0.0.1:"), qPrintable(decoder.emulator.path()));
+    const TRun table = runCli(decoder.at({"show"}));
+    QCOMPARE(table.Exit, 0);
+    QVERIFY2(table.Out.contains("Band 40M          antenna 4, limit 7300 kHz\n"), qPrintable(table.Out));
 }
 
 void TestE2eCli::backupSetDiffRestore()

@@ -5,8 +5,8 @@
 #include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
-#include "emulator/PtyDevice.h"
 #include "emulator/StateFile.h"
+#include "emulator/posix/PtyDevice.h"
 #include "link/FrameCodec.h"
 #include "support/EmulatorProcess.h"
 
@@ -16,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cerrno>
 #include <csignal>
@@ -26,6 +29,7 @@
 #include <set>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Catalogue;
 
@@ -188,6 +192,44 @@ private:
     int m_fd = -1;
 };
 
+// The tool's side of the emulator served over TCP.
+class TcpClient
+{
+public:
+    // name: tcp://ADDRESS:PORT as the emulator printed it.
+    bool connectTo(const QString& name)
+    {
+        const QUrl url(name);
+        m_socket.connectToHost(url.host(), quint16(url.port()));
+        return m_socket.waitForConnected(IoTimeoutMs);
+    }
+    bool write(const QByteArray& bytes)
+    {
+        return m_socket.write(bytes) == bytes.size() && m_socket.waitForBytesWritten(IoTimeoutMs);
+    }
+    QByteArray readFrames(int count)
+    {
+        const QDeadlineTimer deadline(IoTimeoutMs);
+        while (m_received.count('\r') < count && !deadline.hasExpired() &&
+               m_socket.waitForReadyRead(int(deadline.remainingTime())))
+            m_received += m_socket.readAll();
+        return std::exchange(m_received, {});
+    }
+    // True once the emulator has closed the connection.
+    bool waitClosed()
+    {
+        if (m_socket.state() != QAbstractSocket::UnconnectedState)
+            m_socket.waitForDisconnected(IoTimeoutMs);
+        m_received += m_socket.readAll();
+        return m_socket.state() == QAbstractSocket::UnconnectedState;
+    }
+    void close() { m_socket.disconnectFromHost(); }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
 bool processGone(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
@@ -256,6 +298,9 @@ private slots:
     void program_hangupAfter();
     void program_silentAfterBandData();
     void program_hangupAtRequest();
+    void program_servesOneToolAtATimeOverTcp();
+    void program_tcpHangupClosesTheConnection();
+    void program_tcpPortInUse();
 
     // The demo launcher.
     void demo_startsAndStopsTheEmulator();
@@ -727,6 +772,9 @@ void tst_emulator::options_good_data()
     QTest::newRow("counts") << QStringList{"--silent-after-band-data", "3", "--hangup-at-request=2"}
                             << QStringList{"silent band data=3", "hangup request=2"};
     QTest::newRow("help") << QStringList{"--help"} << QStringList{"help"};
+    QTest::newRow("tcp, any free port")
+        << QStringList{"--tcp", "127.0.0.1:0"} << QStringList{"tcp=127.0.0.1:0"};
+    QTest::newRow("tcp, IPv6 in brackets") << QStringList{"--tcp=[::1]:7001"} << QStringList{"tcp=::1:7001"};
 }
 
 void tst_emulator::options_good()
@@ -761,6 +809,8 @@ void tst_emulator::options_good()
         seen << QStringLiteral("silent band data=%1").arg(*o.SilentAfterBandData);
     if (o.HangupAtRequest)
         seen << QStringLiteral("hangup request=%1").arg(*o.HangupAtRequest);
+    if (o.Tcp)
+        seen << QStringLiteral("tcp=%1:%2").arg(o.Tcp->Address.toString()).arg(o.Tcp->Port);
     for (const QString& entry : expected)
         QVERIFY2(seen.contains(entry), qPrintable(seen.join(QLatin1String(", ")) + " lacks " + entry));
 }
@@ -798,6 +848,15 @@ void tst_emulator::options_bad_data()
         << QStringList{"--hangup-at-request", "soon"} << "for --hangup-at-request";
     QTest::newRow("flag with a value") << QStringList{"--split=yes"} << "--split takes no value";
     QTest::newRow("empty state path") << QStringList{"--state="} << "for --state";
+    QTest::newRow("tcp host name") << QStringList{"--tcp", "localhost:7001"}
+                                   << "for --tcp: expected ADDRESS:PORT";
+    QTest::newRow("tcp without port") << QStringList{"--tcp", "127.0.0.1"} << "for --tcp";
+    QTest::newRow("tcp port empty") << QStringList{"--tcp", "127.0.0.1:"} << "for --tcp";
+    QTest::newRow("tcp port too big") << QStringList{"--tcp", "127.0.0.1:65536"} << "for --tcp";
+    QTest::newRow("tcp IPv6 without brackets") << QStringList{"--tcp", "::1:7001"} << "for --tcp";
+    QTest::newRow("tcp IPv4 in brackets") << QStringList{"--tcp", "[127.0.0.1]:7001"} << "for --tcp";
+    QTest::newRow("tcp and link") << QStringList{"--tcp", "127.0.0.1:0", "--link", "/tmp/x"}
+                                  << "--link names a pseudo-terminal";
 }
 
 void tst_emulator::options_bad()
@@ -821,7 +880,7 @@ void tst_emulator::pty_reportsTheRateSetOnTheSlave()
     for (const char* name : RadioRateNames) {
         const int rate = QByteArray(name).toInt();
         QVERIFY(line.setRate(rate));
-        QCOMPARE(pty.lineRate(), rate);
+        QCOMPARE(pty.lineRate(), std::optional<int>(rate));
     }
 }
 
@@ -1190,6 +1249,72 @@ void tst_emulator::program_hangupAtRequest()
     QCOMPARE(emu.exitCode(), 0);
     QCOMPARE(emu.requestLog(), QStringList{"03"});
     QVERIFY(emu.traceLines().contains(QStringLiteral("hangup")));
+}
+
+void tst_emulator::program_servesOneToolAtATimeOverTcp()
+{
+    EmulatorProcess emu;
+    QVERIFY2(emu.start({"--tcp", "127.0.0.1:0", "--quiet-live", "--rate", "57600"}),
+             qPrintable(emu.errorString()));
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^tcp://127\\.0\\.0\\.1:(\\d+)$")).match(emu.path());
+    QVERIFY2(name.hasMatch(), qPrintable(emu.path()));
+    QVERIFY(name.captured(1).toInt() > 0);
+
+    // The bytes carry no rate: whatever the tool set, the decoder answers.
+    TcpClient first;
+    QVERIFY(first.connectTo(emu.path()));
+    QVERIFY(first.write("[R51T03H03]\r"));
+    QCOMPARE(first.readFrames(2), QByteArray("[T87R0151H00M03]\r") + Firmware);
+
+    // A second program finds the port taken; the first keeps it.
+    TcpClient second;
+    QVERIFY(second.connectTo(emu.path()));
+    QVERIFY(second.waitClosed());
+    QVERIFY(first.write("[R51T07H]\r"));
+    QCOMPARE(first.readFrames(1), FactoryRadioReply);
+
+    // Once the first lets go, the next one is served.
+    first.close();
+    QVERIFY(first.waitClosed());
+    // It may still be seeing the first one out: a refused attempt is tried again.
+    bool served = false;
+    for (const QDeadlineTimer deadline(IoTimeoutMs); !served && !deadline.hasExpired();) {
+        TcpClient next;
+        served = next.connectTo(emu.path()) && next.write("[R51T07H]\r") &&
+                 next.readFrames(1) == FactoryRadioReply;
+    }
+    QVERIFY(served);
+    QCOMPARE(emu.requestLog(), QStringList({"03", "07", "07"}));
+}
+
+void tst_emulator::program_tcpHangupClosesTheConnection()
+{
+    EmulatorProcess emu;
+    QVERIFY2(emu.start({"--tcp", "127.0.0.1:0", "--hangup-after", "1", "--quiet-live"}),
+             qPrintable(emu.errorString()));
+    TcpClient client;
+    QVERIFY(client.connectTo(emu.path()));
+    QVERIFY(client.waitClosed());
+    QVERIFY(emu.waitForFinished(IoTimeoutMs));
+    QCOMPARE(emu.exitCode(), 0);
+    QVERIFY(emu.traceLines().contains(QStringLiteral("hangup")));
+}
+
+void tst_emulator::program_tcpPortInUse()
+{
+    EmulatorProcess holder;
+    QVERIFY2(holder.start({"--tcp", "127.0.0.1:0"}), qPrintable(holder.errorString()));
+    const QString endpoint = QUrl(holder.path()).authority();
+
+    QProcess second;
+    second.start(QStringLiteral(TOLVANE_EMULATOR_PATH), {"--tcp", endpoint});
+    QVERIFY(second.waitForFinished(IoTimeoutMs));
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+    const QString error = QString::fromLocal8Bit(second.readAllStandardError());
+    QVERIFY2(error.startsWith(QLatin1String("tolvane-emulator: cannot listen on 127.0.0.1 port ")),
+             qPrintable(error));
 }
 
 // ---- demo launcher ----

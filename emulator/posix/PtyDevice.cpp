@@ -1,4 +1,4 @@
-#include "emulator/PtyDevice.h"
+#include "emulator/posix/PtyDevice.h"
 
 #include <cerrno>
 #include <cstring>
@@ -86,11 +86,19 @@ QString TPtyDevice::open()
         close();
         return error;
     }
+    m_readNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+    QObject::connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &TPtyDevice::readReady);
+    m_writeNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Write);
+    m_writeNotifier->setEnabled(false);
+    QObject::connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &TPtyDevice::writeReady);
     return {};
 }
 
 void TPtyDevice::close()
 {
+    // A notifier must go before its descriptor is closed.
+    m_readNotifier.reset();
+    m_writeNotifier.reset();
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)
@@ -101,7 +109,7 @@ void TPtyDevice::close()
     m_written = 0;
 }
 
-int TPtyDevice::lineRate() const
+std::optional<int> TPtyDevice::lineRate() const
 {
     termios settings{};
     if (m_master < 0 || ::tcgetattr(m_master, &settings) != 0)
@@ -145,7 +153,24 @@ QByteArray TPtyDevice::readAvailable(bool& ok)
 void TPtyDevice::send(const QByteArray& bytes)
 {
     m_pending.append(bytes);
-    flush();
+    if (!flush())
+        emit failed(systemError("cannot write to the pseudo-terminal"));
+}
+
+void TPtyDevice::readReady()
+{
+    bool ok = true;
+    const QByteArray bytes = readAvailable(ok);
+    if (!ok)
+        emit failed(systemError("the pseudo-terminal failed"));
+    else if (!bytes.isEmpty())
+        emit received(bytes);
+}
+
+void TPtyDevice::writeReady()
+{
+    if (!flush())
+        emit failed(systemError("cannot write to the pseudo-terminal"));
 }
 
 bool TPtyDevice::flush()
@@ -170,5 +195,7 @@ bool TPtyDevice::flush()
         m_pending.remove(0, m_written);
         m_written = 0;
     }
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(hasPending());
     return true;
 }
