@@ -2,23 +2,12 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRunner.h"
+#include "cli/Interrupts.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void onInterrupt(int)
-{
-    g_interrupted = 1;
-}
-
-} // namespace
 
 int CliMain(int argc, char* argv[])
 {
@@ -38,17 +27,9 @@ int CliMain(int argc, char* argv[])
         return Cli::ExitUsage;
     }
 
-    // Ctrl+C ends a watch, and stops a restore between two writes.
-    struct sigaction action
-    {
-    };
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
+    WatchInterrupts();
     TCliRunner runner(*parse.Options, out, err);
-    runner.Interrupted = [] { return g_interrupted != 0; };
+    runner.Interrupted = Interrupted;
     runner.Ask = [&err](const QString& question) {
         err << question << " [y/N] " << Qt::flush;
         QTextStream in(stdin);
