@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -40,6 +42,27 @@ void SetUpStockButton(QPushButton& button, QStyle::StandardPixmap glyph)
 int ScaledPixelSize(int pixels, const QWidget& widget)
 {
     return qRound(pixels * widget.logicalDpiY() / DesignDpi);
+}
+
+int FieldWidthFor(const QLineEdit& field, const QString& text)
+{
+    // A line edit keeps two pixels either side of its text, and room for the cursor after it.
+    constexpr int SideMargins = 2 * 2;
+    const QStyle* style = field.style();
+    const int cursor = style->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &field) + 1;
+    const QMargins margins = field.textMargins();
+    const QFontMetrics metrics = field.fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + SideMargins + cursor + margins.left() +
+                             margins.right(),
+                         metrics.height() + margins.top() + margins.bottom());
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth =
+        field.hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return style->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
 }
 
 void FitToText(QDialog& dialog)

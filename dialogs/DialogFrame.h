@@ -9,6 +9,7 @@
 class QDialog;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QString;
 class QWidget;
@@ -26,6 +27,10 @@ void SetUpStockButton(QPushButton& button, QStyle::StandardPixmap glyph);
 // A pixel size given for 96 dpi, at the widget's font resolution: text set in pixels grows with
 // the desktop's font setting as other text does.
 int ScaledPixelSize(int pixels, const QWidget& widget);
+
+// The width a line edit needs to show the text whole, frame and margins included; narrower, it
+// scrolls and shows the end of the text only ("4000" for 54000).
+int FieldWidthFor(const QLineEdit& field, const QString& text);
 
 // Keeps the dialog's fixed size at its design size, grown just enough for its layout's contents
 // (a larger font, a longer message).

@@ -22,6 +22,8 @@ TfmGetFreq::TfmGetFreq(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     // ASCII digits only, whatever the keyboard layout or the clipboard offers.
     const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(MaxDigits));
     ui->edFreq->setValidator(new QRegularExpressionValidator(digits, ui->edFreq));
+    // The widest entry shows whole at any font size.
+    ui->edFreq->setMinimumWidth(FieldWidthFor(*ui->edFreq, QString(MaxDigits, QLatin1Char('0'))));
     // The field sits on the dialog's own background rather than the usual white of an edit.
     QPalette fieldPalette = ui->edFreq->palette();
     fieldPalette.setColor(QPalette::Base, fieldPalette.color(QPalette::Window));

@@ -22,5 +22,7 @@ public:
     bool AskNetworkPort(QString& entry);
 
 private:
+    void fitToText();
+
     std::unique_ptr<Ui::TfmNetPort> ui;
 };

@@ -3,10 +3,12 @@
 #include "accessibility/Announcer.h"
 #include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
+#include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -76,6 +79,9 @@ void TfmMain::fitToContents()
     };
     ui->CommListBox->setMinimumWidth(roomFor(ui->CommListBox, QStringLiteral("/dev/ttyUSB0")));
     ui->MsgMemo->setMinimumWidth(roomFor(ui->MsgMemo, QString::fromLatin1(Texts::AntennaReceived)));
+    // A band limit shows whole up to its largest value.
+    for (QLineEdit* edit : LimitEdits)
+        edit->setMinimumWidth(FieldWidthFor(*edit, QString::number(MAX_LIMIT_KHZ)));
     // Room for the two hex digits of a CI-V address and the cursor, not the usual wide field.
     const QFontMetrics civMetrics = ui->edCIV->fontMetrics();
     ui->edCIV->setFixedWidth(civMetrics.horizontalAdvance(QStringLiteral("FFFF")) +
@@ -104,8 +110,29 @@ void TfmMain::placeOnScreen()
     const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
     const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
     const QRect placed = PlaceWindow(size(), frame, screen()->availableGeometry());
+    if (placed.size() != size())
+        scrollContents();
     setFixedSize(placed.size());
     move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void TfmMain::scrollContents()
+{
+    // Squeezed below their size, controls cut their text; in a scroll area they keep their size.
+    // Only a window smaller than its contents has one: at its own size the window needs none.
+    if (qobject_cast<QScrollArea*>(centralWidget()))
+        return;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ContentScroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(takeCentralWidget());
+    setCentralWidget(area);
+    // Whatever takes the focus (a tab, an access key, a page switch) is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
 }
 
 TfmMain::~TfmMain() = default;
@@ -146,6 +173,8 @@ void TfmMain::FormCreate()
     ui->ConfigPages->setCurrentIndex(0);
     Announcer = new TAnnouncer(this);
     setupStatusBar();
+    // The port's line is shortened to the label's width, again whenever that changes.
+    ui->lblComm->installEventFilter(this);
     setupFileMenu();
     setupAccessibility();
     setupButtonGlyphs();
@@ -374,6 +403,8 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(watched); button && TargetGroup->id(button) >= 0)
         return targetKeyEvent(button, event) || QMainWindow::eventFilter(watched, event);
+    if (watched == ui->lblComm && event->type() == QEvent::Resize && !ui->lblComm->toolTip().isEmpty())
+        showPortState(ui->lblComm->toolTip());
     if (watched == ui->CommListBox)
         return portListEvent(event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->CommListBox->viewport() &&

@@ -54,7 +54,8 @@ public:
 
     void LogMessage(const QString& text);
 
-    // Centres the window on its screen's available area, smaller if the screen is too small for it.
+    // Centres the window on its screen's available area, smaller if the screen is too small for it;
+    // then its contents scroll.
     void placeOnScreen();
 
     // Connection manager.
@@ -115,6 +116,7 @@ private:
     void setupAccessibility();
     void setupButtonGlyphs();
     void fitToContents();
+    void scrollContents();
     void turnPage(int step);
     bool portListEvent(QEvent* event);
     bool portListMouseEvent(QEvent* event);
