@@ -2,6 +2,8 @@
 
 #include "link/DeviceLink.h"
 
+#include <functional>
+
 using namespace Catalogue;
 
 namespace {
@@ -18,11 +20,12 @@ QString printableText(const QByteArray& bytes)
     return text;
 }
 
-QString describeSteps(const QList<TSessionStep>& steps, bool done)
+// The write steps of one outcome as setup parts ("antennas, 2 band limits"), or "nothing".
+QString describeSteps(const QList<TSessionStep>& steps, const std::function<bool(TStepOutcome)>& matches)
 {
     TDecoderSetup parts;
     for (const TSessionStep& step : steps) {
-        if ((step.Outcome == TStepOutcome::Done) != done)
+        if (!matches(step.Outcome))
             continue;
         switch (step.Kind) {
         case TStepKind::WriteRadio:
@@ -62,12 +65,29 @@ QString TSessionStep::name() const
 
 QString TSessionResult::writtenParts() const
 {
-    return describeSteps(Steps, true);
+    return describeSteps(Steps, [](TStepOutcome outcome) { return outcome == TStepOutcome::Done; });
 }
 
-QString TSessionResult::unwrittenParts() const
+QString TSessionResult::writeReport() const
 {
-    return describeSteps(Steps, false);
+    QString text = QStringLiteral("written: ") + writtenParts();
+    if (const TSessionStep* failed = failedStep())
+        text += QStringLiteral("; sent, not confirmed: ") + failed->name();
+    const QString unsent = describeSteps(Steps, [](TStepOutcome outcome) {
+        return outcome == TStepOutcome::Cancelled || outcome == TStepOutcome::NotTried;
+    });
+    if (unsent != DescribeParts({}))
+        text += QStringLiteral("; not written: ") + unsent;
+    return text;
+}
+
+QString TSessionResult::readFailure() const
+{
+    if (Cancelled)
+        return QStringLiteral("cancelled");
+    if (const TSessionStep* failed = failedStep())
+        return QStringLiteral("the decoder did not send its %1").arg(failed->name());
+    return QStringLiteral("the read stopped");
 }
 
 const TSessionStep* TSessionResult::failedStep() const

@@ -57,10 +57,14 @@ struct TSessionResult
 
     // "radio setup, antennas, 3 band limits": the write steps that were confirmed, or "nothing".
     QString writtenParts() const;
-    // The same for the write steps that were not.
-    QString unwrittenParts() const;
     // The first step that got no answer, if any.
     const TSessionStep* failedStep() const;
+    // A write that did not end: "written: antennas; sent, not confirmed: limit 80M; not written:
+    // 10 band limits". A step sent without a confirmation may have been applied, so it is named
+    // apart from those never sent.
+    QString writeReport() const;
+    // Why a read did not end: "the decoder did not send its antennas", "cancelled".
+    QString readFailure() const;
 };
 
 class TDecoderSession : public QObject

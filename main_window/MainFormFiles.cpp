@@ -108,12 +108,7 @@ std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& title, const
     const TSessionResult& result = Session->result();
     if (result.Ok)
         return result.Setup;
-    const QString why =
-        result.Cancelled ? QStringLiteral("cancelled")
-        : result.failedStep()
-            ? QStringLiteral("the decoder did not send its %1").arg(result.failedStep()->name())
-            : QStringLiteral("the read stopped");
-    const QString text = failurePrefix + why;
+    const QString text = failurePrefix + result.readFailure();
     LogMessage(text);
     if (!result.Cancelled)
         Dialogs->ShowError(text);
@@ -195,12 +190,10 @@ void TfmMain::mnuRestoreSetupClick()
     runSession(QStringLiteral("Restoring"), [this, &wanted] { return Session->startWrite(wanted); });
     const TSessionResult written = Session->result();
     if (!written.Ok) {
-        QString text =
-            QStringLiteral("Restore from %1 %2; written: %3; not written: %4")
+        const QString text =
+            QStringLiteral("Restore from %1 %2; %3")
                 .arg(name, written.Cancelled ? QStringLiteral("cancelled") : QStringLiteral("stopped"),
-                     written.writtenParts(), written.unwrittenParts());
-        if (const TSessionStep* failed = written.failedStep())
-            text += QStringLiteral(" (no answer to the %1)").arg(failed->name());
+                     written.writeReport());
         LogMessage(text);
         Dialogs->ShowError(text);
         return;

@@ -173,7 +173,7 @@ void TestDecoderSession::writeWaitsForEachConfirmation()
     const TSessionResult& result = rig.session->result();
     QVERIFY(result.Ok);
     QCOMPARE(result.writtenParts(), QString("radio setup, antennas, 2 band limits"));
-    QCOMPARE(result.unwrittenParts(), QString("nothing"));
+    QCOMPARE(result.writeReport(), QString("written: radio setup, antennas, 2 band limits"));
     QVERIFY(result.Setup.Radio == writeSetup().Radio);
     QCOMPARE(progress.size(), 4);
     QCOMPARE(progress.first(), QVariantList({1, 4, QString("antennas")}));
@@ -225,8 +225,10 @@ void TestDecoderSession::silentDecoderStopsTheWrite()
     QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::Done,
                                                     TStepOutcome::NoAnswer, TStepOutcome::NotTried}));
     QCOMPARE(result.writtenParts(), QString("radio setup, antennas"));
-    QCOMPARE(result.unwrittenParts(), QString("2 band limits"));
-    QCOMPARE(result.failedStep()->name(), QString("limit 40M"));
+    // The decoder may have applied the limit it did not confirm: it is not among those not written.
+    QCOMPARE(result.writeReport(), QString("written: radio setup, antennas; sent, not confirmed: limit 40M; "
+                                           "not written: 1 band limit"));
+    QCOMPARE(result.readFailure(), QString("the decoder did not send its limit 40M"));
     // A late confirmation changes nothing any more.
     rig.reply(RPL_LIMIT_WRITTEN);
     QCOMPARE(finished.size(), 1);
@@ -249,7 +251,7 @@ void TestDecoderSession::cancelStopsBetweenSteps()
     QVERIFY(!result.Ok);
     QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::Done,
                                                     TStepOutcome::Cancelled, TStepOutcome::Cancelled}));
-    QCOMPARE(result.writtenParts(), QString("radio setup, antennas"));
+    QCOMPARE(result.writeReport(), QString("written: radio setup, antennas; not written: 2 band limits"));
 }
 
 void TestDecoderSession::addressFollowsWrittenRadioNumber()

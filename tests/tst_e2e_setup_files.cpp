@@ -264,7 +264,7 @@ void TestE2eSetupFiles::decoderFallsSilentDuringRestore()
     window.form.mnuRestoreSetupClick();
 
     const QString report = "Restore from station.json stopped; written: radio setup, antennas, 1 band limit; "
-                           "not written: 11 band limits (no answer to the limit 80M)";
+                           "sent, not confirmed: limit 80M; not written: 10 band limits";
     QCOMPARE(window.lastLog(), report);
     QCOMPARE(window.dialogs.Shown(), QList<TDialogCall>({{TDialogKind::Error, report, QString()}}));
     for (const QString& line : window.form.logLines())
