@@ -2,12 +2,10 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRunner.h"
-#include "cli/Interrupts.h"
+#include "cli/CliSignals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 int CliMain(int argc, char* argv[])
 {
@@ -27,15 +25,12 @@ int CliMain(int argc, char* argv[])
         return Cli::ExitUsage;
     }
 
-    WatchInterrupts();
     TCliRunner runner(*parse.Options, out, err);
-    runner.Interrupted = Interrupted;
-    runner.Ask = [&err](const QString& question) {
-        err << question << " [y/N] " << Qt::flush;
-        QTextStream in(stdin);
-        const QString answer = in.readLine().trimmed().toLower();
-        return answer == QLatin1String("y") || answer == QLatin1String("yes");
-    };
+    // Ctrl+C and SIGTERM end any wait: a question, the rate search, a read; a write stops after
+    // the step under way.
+    TSignalWatch signalWatch;
+    QObject::connect(&signalWatch, &TSignalWatch::caught,
+                     [&runner](int signalNumber) { runner.interrupt(signalNumber); });
     const int code = runner.run();
     out.flush();
     return code;

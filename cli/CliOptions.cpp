@@ -57,7 +57,8 @@ QString overview()
     text += QStringLiteral(
         "\n\"tolvane-cli COMMAND --help\" tells more. Exit codes: 0 done; 1 the decoder did not "
         "answer,\nrefused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be "
-        "opened.\n");
+        "opened;\n130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at "
+        "once,\na write after the step under way, and the messages say what was written.\n");
     return text;
 }
 
@@ -102,6 +103,27 @@ QJsonValue radioValue(const QString& key, const QString& text)
             return false;
     }
     return text;
+}
+
+// QCommandLineParser takes any word that starts with "-" for an option. None of ours starts with a
+// digit, so such a word is a negative number: it is marked while parsing and reaches the range
+// checks as typed.
+constexpr QChar NegativeMark(0x2212);
+
+QStringList markNegativeNumbers(QStringList words)
+{
+    for (QString& word : words) {
+        if (word.size() > 1 && word[0] == QLatin1Char('-') && word[1].isDigit())
+            word[0] = NegativeMark;
+    }
+    return words;
+}
+
+QString unmarked(QString word)
+{
+    if (word.startsWith(NegativeMark))
+        word[0] = QLatin1Char('-');
+    return word;
 }
 
 } // namespace
@@ -174,10 +196,11 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
                                      QString::fromLatin1(info->Arguments));
 
-    QStringList argv = arguments;
+    QStringList argv = markNegativeNumbers(arguments);
     argv.first() = QStringLiteral("tolvane-cli ") + argv.first();
     if (!parser.parse(argv))
         return fail(parser.errorText());
+    const auto value = [&parser](const QCommandLineOption& option) { return unmarked(parser.value(option)); };
     if (parser.isSet(help)) {
         result.Help = parser.helpText();
         return result;
@@ -186,33 +209,33 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     TCliOptions o;
     o.Command = info->Command;
     if (info->NeedsPort) {
-        o.Port = parser.value(port);
+        o.Port = value(port);
         if (o.Port.isEmpty())
             return fail(
                 QStringLiteral("%1 needs --port PORT (\"tolvane-cli ports\" lists them)").arg(info->Name));
         if (parser.isSet(rate)) {
             o.BaudIndex = -1;
             for (int i = BAUD_INDEX_FIRST; i <= BAUD_INDEX_LAST; ++i) {
-                if (parser.value(rate) == QLatin1String(LinkRateNames[i]))
+                if (value(rate) == QLatin1String(LinkRateNames[i]))
                     o.BaudIndex = i;
             }
             if (o.BaudIndex < 0)
                 return fail(
                     QStringLiteral("--rate \"%1\": allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600")
-                        .arg(parser.value(rate)));
+                        .arg(value(rate)));
         }
         if (parser.isSet(radio)) {
-            const auto number = wholeNumber(parser.value(radio), MIN_RADIO_NUMBER, MAX_RADIO_NUMBER);
+            const auto number = wholeNumber(value(radio), MIN_RADIO_NUMBER, MAX_RADIO_NUMBER);
             if (!number)
-                return fail(QStringLiteral("--radio \"%1\": allowed are 1 to 4").arg(parser.value(radio)));
+                return fail(QStringLiteral("--radio \"%1\": allowed are 1 to 4").arg(value(radio)));
             o.Radio = *number;
         }
         if (parser.isSet(timeout)) {
-            const auto seconds = wholeNumber(parser.value(timeout), 1, Cli::MaxTimeoutSeconds);
+            const auto seconds = wholeNumber(value(timeout), 1, Cli::MaxTimeoutSeconds);
             if (!seconds)
                 return fail(
                     QStringLiteral("--timeout \"%1\": allowed is a whole number of seconds from 1 to %2")
-                        .arg(parser.value(timeout))
+                        .arg(value(timeout))
                         .arg(Cli::MaxTimeoutSeconds));
             o.TimeoutSeconds = *seconds;
         }
@@ -221,7 +244,9 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     o.Json = o.Command == TCliCommand::Show && parser.isSet(json);
     o.Yes = (o.Command == TCliCommand::Restore || o.Command == TCliCommand::Reset) && parser.isSet(yes);
 
-    const QStringList args = parser.positionalArguments();
+    QStringList args;
+    for (const QString& word : parser.positionalArguments())
+        args << unmarked(word);
     switch (o.Command) {
     case TCliCommand::Backup:
     case TCliCommand::Restore:

@@ -14,6 +14,8 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1; // no answer, refused, or (diff) different
 constexpr int ExitUsage = 2;  // bad usage or a bad file
 constexpr int ExitPort = 3;   // the port could not be opened
+// Ended by a signal: this plus its number, as the shell reports it (130 Ctrl+C, 143 SIGTERM).
+constexpr int ExitSignalBase = 128;
 constexpr int DefaultTimeoutSeconds = 15;
 constexpr int MaxTimeoutSeconds = 3600;
 } // namespace Cli

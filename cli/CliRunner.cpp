@@ -1,5 +1,7 @@
 #include "cli/CliRunner.h"
 
+#include "cli/CliSignals.h"
+
 #include "decoder/DecoderSession.h"
 #include "decoder/RateSearch.h"
 #include "decoder/SetupFile.h"
@@ -8,19 +10,20 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTimer>
-
-#include <limits>
 
 using namespace Catalogue;
 
 namespace {
 
-// Room for a firmware version that follows the first ping answer.
-constexpr int FirmwareWaitMs = 300;
 constexpr int SecondMs = 1000;
+// A decoder that reports its firmware version does so right after its first ping answer. Waiting
+// as long as such a frame takes on the wire (a version text of up to 16 characters), plus what a
+// USB serial adapter may hold bytes back, is enough: a decoder quiet that long sends none.
+constexpr int FirmwareFrameChars = 48;
+constexpr int BitsPerChar = 10;
+constexpr int AdapterLatencyMs = 20;
 
 QString tableLine(const QString& setting, const QString& value)
 {
@@ -70,11 +73,54 @@ QString differenceLines(const QList<TSetupDifference>& differences)
     return text;
 }
 
+// The band's name and the frequency in kHz that band data carries; nothing for other packets.
+std::optional<std::pair<QString, int>> bandAndKHz(const TNetPacket& packet)
+{
+    if (packet.Command != RPL_BAND_DATA || packet.Payload.size() < BAND_DATA_MIN_SIZE)
+        return std::nullopt;
+    const int bandNumber = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_BAND));
+    const QString bandName = isValidBand(bandNumber) ? QString::fromLatin1(BandNames[bandNumber - 1])
+                                                     : QString::fromLatin1(Texts::NoBandData);
+    const int kHz = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_HIGH)) * 256 +
+                    static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_LOW));
+    return std::pair{bandName, kHz};
+}
+
 } // namespace
 
 TCliRunner::TCliRunner(const TCliOptions& options, QTextStream& out, QTextStream& err)
     : m_options(options), m_out(out), m_err(err)
 {
+}
+
+TCliRunner::~TCliRunner() = default;
+
+int TCliRunner::run()
+{
+    struct TCommandRun
+    {
+        TCliCommand Command;
+        int (TCliRunner::*Run)();
+    };
+    static constexpr TCommandRun Runs[] = {
+        {TCliCommand::Ports, &TCliRunner::listPorts}, {TCliCommand::Probe, &TCliRunner::probe},
+        {TCliCommand::Show, &TCliRunner::show},       {TCliCommand::Backup, &TCliRunner::backup},
+        {TCliCommand::Diff, &TCliRunner::diff},       {TCliCommand::Restore, &TCliRunner::restore},
+        {TCliCommand::Set, &TCliRunner::set},         {TCliCommand::Reset, &TCliRunner::reset},
+        {TCliCommand::Watch, &TCliRunner::watch},
+    };
+    for (const TCommandRun& entry : Runs) {
+        if (entry.Command == m_options.Command)
+            return (this->*entry.Run)();
+    }
+    return Cli::ExitUsage;
+}
+
+void TCliRunner::interrupt(int signalNumber)
+{
+    if (m_signal == 0)
+        m_signal = signalNumber;
+    ++m_signalCount;
 }
 
 void TCliRunner::progress(const QString& text)
@@ -87,18 +133,55 @@ void TCliRunner::progress(const QString& text)
 int TCliRunner::fail(int code, const QString& text)
 {
     m_err << "tolvane-cli: " << text << Qt::endl;
+    m_exitCode = code;
     return code;
+}
+
+int TCliRunner::failInterrupted(const QString& text)
+{
+    return fail(Cli::ExitSignalBase + m_signal, text);
 }
 
 bool TCliRunner::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    const int signalsBefore = m_signalCount;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    if (timeoutMs >= 0)
+        deadline.start(timeoutMs);
     while (!done()) {
-        if (deadline.hasExpired() || (Interrupted && Interrupted()))
+        if (m_signalCount != signalsBefore || (timeoutMs >= 0 && !deadline.isActive()))
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, TComm::TickMs);
+        // Sleeps until the next event: bytes on the wire, a timer, the terminal or a signal.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+std::optional<bool> TCliRunner::ask(const QString& question)
+{
+    m_err << question << " [y/N] " << Qt::flush;
+    // Read through the event loop rather than a blocking read, so a signal ends the question.
+    TInputLine input;
+    if (!waitFor([&input] { return input.isDone(); }, -1)) {
+        // What follows starts on a line of its own.
+        m_err << Qt::endl;
+        return std::nullopt;
+    }
+    const QByteArray answer = input.line().trimmed().toLower();
+    return answer == "y" || answer == "yes";
+}
+
+void TCliRunner::handlePacket(const TNetPacket& packet)
+{
+    if (!TDecoderSession::acceptsRoute(packet))
+        return;
+    // The session takes the firmware frame whenever it comes.
+    m_session->HandlePacket(packet);
+    if (m_search)
+        m_search->HandlePacket(packet);
+    if (m_watcher)
+        m_watcher(packet);
 }
 
 int TCliRunner::listPorts()
@@ -113,276 +196,340 @@ int TCliRunner::listPorts()
     return Cli::ExitDone;
 }
 
-int TCliRunner::connect(TComm& comm)
+bool TCliRunner::connect()
 {
-    QString openError;
-    QObject::connect(&comm, &TComm::openFailed, [&openError](const QString&, const QString& reason) {
-        openError = reason.isEmpty() ? QStringLiteral("it could not be opened") : reason;
-    });
-    if (!comm.OpenPort(m_options.Port)) {
-        const QString reason = comm.serialPort().errorString();
-        return fail(Cli::ExitPort,
-                    QStringLiteral("cannot open %1: %2")
-                        .arg(m_options.Port, reason.isEmpty() ? QStringLiteral("unknown cause") : reason));
+    m_comm = TComm::createDefault();
+    m_session = std::make_unique<TDecoderSession>(*m_comm);
+    m_session->setAddress(std::uint8_t(ADDRESS_BASE + m_options.Radio));
+    m_comm->OnPacket = [this] { handlePacket(m_comm->GetPacket()); };
+
+    const QString cannotOpen = QStringLiteral("cannot open %1\n").arg(m_options.Port);
+    if (!m_comm->OpenPort(m_options.Port)) {
+        fail(Cli::ExitPort, cannotOpen + m_comm->openFailureText());
+        return false;
     }
-    TRateSearch search(comm);
+    // A network port opens in the background; a peer that hangs up before any answer did not let
+    // it open, whichever protocol it speaks.
+    QString portError;
+    QObject scope;
+    QObject::connect(m_comm.get(), &TComm::openFailed, &scope,
+                     [&portError](const QString&, const QString& reason) { portError = reason; });
+    QObject::connect(m_comm.get(), &TComm::portLost, &scope, [this, &portError] {
+        portError = m_comm->serialPort().errorString();
+        if (portError.isEmpty())
+            portError = QStringLiteral("The port went away.");
+    });
+
+    TRateSearch search(*m_comm);
+    m_search = &search;
     QObject::connect(&search, &TRateSearch::tryingRate, [this](int index) {
         progress(QStringLiteral("Trying %1 bit/s").arg(QString::fromLatin1(LinkRateNames[index])));
     });
-    auto previous = comm.OnPacket;
-    comm.OnPacket = [&comm, &search, previous] {
-        if (TDecoderSession::acceptsRoute(comm.GetPacket()))
-            search.HandlePacket(comm.GetPacket());
-        if (previous)
-            previous();
-    };
     QTimer ticker;
     ticker.setInterval(TComm::TickMs);
     QObject::connect(&ticker, &QTimer::timeout, &search, &TRateSearch::tick);
     search.start(std::uint8_t(ADDRESS_BASE + m_options.Radio), m_options.BaudIndex);
     ticker.start();
-    waitFor([&] { return !search.isRunning() || !openError.isEmpty(); }, m_options.TimeoutSeconds * SecondMs);
-    ticker.stop();
-    comm.OnPacket = previous;
-    if (!openError.isEmpty())
-        return fail(Cli::ExitPort, QStringLiteral("cannot open %1: %2").arg(m_options.Port, openError));
-    if (!search.found())
-        return fail(
+    waitFor([&] { return !search.isRunning() || !portError.isEmpty(); }, m_options.TimeoutSeconds * SecondMs);
+    m_search = nullptr;
+    if (!portError.isEmpty()) {
+        fail(Cli::ExitPort, cannotOpen + portError);
+        return false;
+    }
+    if (interrupted()) {
+        failInterrupted(QStringLiteral("interrupted before a decoder answered on %1").arg(m_options.Port));
+        return false;
+    }
+    if (!search.found()) {
+        fail(
             Cli::ExitFailed,
             QStringLiteral("no decoder answered on %1 as radio %2").arg(m_options.Port).arg(m_options.Radio));
-    progress(QStringLiteral("Connected at %1 baud").arg(search.rate()));
+        return false;
+    }
+    progress(QString::fromLatin1(Texts::ConnectedAt) + QString::number(search.rate()) +
+             QString::fromLatin1(Texts::Baud));
+    return true;
+}
+
+void TCliRunner::runRead()
+{
+    if (!m_session->startRead())
+        return;
+    if (!waitFor([this] { return !m_session->isBusy(); }, -1))
+        m_session->cancel();
+}
+
+void TCliRunner::runWrite(const TDecoderSetup& wanted)
+{
+    if (!m_session->startWrite(wanted))
+        return;
+    if (waitFor([this] { return !m_session->isBusy(); }, -1))
+        return;
+    m_session->cancel();
+    waitFor([this] { return !m_session->isBusy(); }, -1);
+}
+
+bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup)
+{
+    progress(QStringLiteral("Reading the decoder"));
+    runRead();
+    if (interrupted()) {
+        failInterrupted(QStringLiteral("interrupted while reading the decoder"));
+        return false;
+    }
+    const TSessionResult& result = m_session->result();
+    if (!result.Ok) {
+        fail(Cli::ExitFailed, result.readFailure());
+        return false;
+    }
+    setup = result.Setup;
+    return true;
+}
+
+bool TCliRunner::writeAndVerify(const TDecoderSetup& wanted, const QString& what)
+{
+    QObject scope;
+    QObject::connect(m_session.get(), &TDecoderSession::progress, &scope,
+                     [this](int, int, const QString& next) {
+                         if (!next.isEmpty())
+                             progress(QStringLiteral("Writing the ") + next);
+                     });
+    runWrite(wanted);
+    const TSessionResult written = m_session->result();
+    if (!written.Ok && !interrupted()) {
+        fail(Cli::ExitFailed, QStringLiteral("%1 stopped; %2").arg(what, written.writeReport()));
+        return false;
+    }
+    // Only what the decoder sends back counts as done.
+    if (written.Ok && !interrupted()) {
+        progress(QStringLiteral("Reading the decoder"));
+        runRead();
+    }
+    const TSessionResult& after = m_session->result();
+    if (interrupted()) {
+        // Whether the signal came during the last write or the read-back, nothing is verified.
+        failInterrupted(
+            QStringLiteral("%1 interrupted; %2%3")
+                .arg(what, written.writeReport(), written.Ok ? QStringLiteral("; not verified") : QString()));
+        return false;
+    }
+    if (!after.Ok) {
+        fail(Cli::ExitFailed, QStringLiteral("%1: %2, but not verified: %3")
+                                  .arg(what, written.writeReport(), after.readFailure()));
+        return false;
+    }
+    const QList<TSetupDifference> left = CompareSetups(after.Setup, wanted);
+    if (!left.isEmpty()) {
+        m_err << differenceLines(left);
+        fail(Cli::ExitFailed, QStringLiteral("%1 not verified: the decoder holds other values").arg(what));
+        return false;
+    }
+    return true;
+}
+
+int TCliRunner::probe()
+{
+    if (!connect())
+        return m_exitCode;
+    // Printed, so worth the short wait a decoder that reports it would take.
+    const int frameMs = FirmwareFrameChars * BitsPerChar * SecondMs / std::max(1, int(m_comm->baudRate()));
+    waitFor([this] { return !m_session->firmware().isEmpty(); }, frameMs + AdapterLatencyMs);
+    if (interrupted())
+        return failInterrupted(QStringLiteral("interrupted"));
+    const QString firmware = m_session->firmware();
+    m_out << "rate " << m_comm->baudRate() << '\n'
+          << "firmware " << (firmware.isEmpty() ? QStringLiteral("unknown") : firmware) << '\n';
     return Cli::ExitDone;
 }
 
-int TCliRunner::run()
+int TCliRunner::show()
 {
-    if (m_options.Command == TCliCommand::Ports)
-        return listPorts();
+    std::optional<TDecoderSetup> setup;
+    if (!connect() || !readSetup(setup))
+        return m_exitCode;
+    m_out << (m_options.Json ? QString::fromUtf8(WriteSetup(*setup, QDateTime::currentDateTimeUtc()))
+                             : showTable(*setup));
+    return Cli::ExitDone;
+}
 
+int TCliRunner::backup()
+{
+    std::optional<TDecoderSetup> setup;
+    if (!connect() || !readSetup(setup))
+        return m_exitCode;
+    const QString error = SaveSetupFile(m_options.File, *setup);
+    if (!error.isEmpty())
+        return fail(Cli::ExitFailed, error);
+    m_out << "Setup saved to " << m_options.File << '\n';
+    return Cli::ExitDone;
+}
+
+bool TCliRunner::loadFile(std::optional<TDecoderSetup>& setup)
+{
+    // A pipe may wait for its writer; the reading asks between polls whether a signal came, since
+    // no event loop runs meanwhile.
+    const TSetupReadResult read =
+        LoadSetupFile(m_options.File, [] { return TSignalWatch::lastSignal() != 0; });
+    if (read.Interrupted) {
+        interrupt(TSignalWatch::lastSignal());
+        failInterrupted(read.Error);
+        return false;
+    }
     // A bad file is refused before the port is opened.
+    if (!read.Setup) {
+        fail(Cli::ExitUsage, read.Error);
+        return false;
+    }
+    setup = read.Setup;
+    return true;
+}
+
+int TCliRunner::diff()
+{
     std::optional<TDecoderSetup> file;
-    if (m_options.Command == TCliCommand::Restore || m_options.Command == TCliCommand::Diff) {
-        const TSetupReadResult read = LoadSetupFile(m_options.File, Interrupted);
-        if (read.Interrupted)
-            return fail(Cli::ExitFailed, read.Error);
-        if (!read.Setup)
-            return fail(Cli::ExitUsage, read.Error);
-        file = read.Setup;
-    }
+    std::optional<TDecoderSetup> setup;
+    if (!loadFile(file) || !connect() || !readSetup(setup))
+        return m_exitCode;
+    const QList<TSetupDifference> differences = CompareSetups(*setup, *file);
+    m_out << differenceLines(differences);
+    return differences.isEmpty() ? Cli::ExitDone : Cli::ExitFailed;
+}
 
-    std::unique_ptr<TComm> comm = TComm::createDefault();
-    TDecoderSession session(*comm);
-    session.setAddress(std::uint8_t(ADDRESS_BASE + m_options.Radio));
-    std::function<void(const TNetPacket&)> watcher;
-    comm->OnPacket = [&] {
-        const TNetPacket packet = comm->GetPacket();
-        if (!TDecoderSession::acceptsRoute(packet))
-            return;
-        session.HandlePacket(packet);
-        if (watcher)
-            watcher(packet);
-    };
-    if (const int code = connect(*comm); code != Cli::ExitDone)
-        return code;
-    QObject::connect(&session, &TDecoderSession::progress, [this, &session](int, int, const QString& next) {
-        if (!next.isEmpty() && session.result().Steps.first().Kind >= TStepKind::WriteRadio)
-            progress(QStringLiteral("Writing the ") + next);
-    });
-    waitFor([&] { return !session.firmware().isEmpty(); }, FirmwareWaitMs);
-
-    // Runs the session to its end; Ctrl+C stops a write between two steps.
-    auto runSession = [&](bool started) {
-        if (!started)
-            return false;
-        while (session.isBusy()) {
-            if (Interrupted && Interrupted())
-                session.cancel();
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, TComm::TickMs);
-        }
-        return true;
-    };
-    auto readAll = [&](std::optional<TDecoderSetup>& setup) {
-        progress(QStringLiteral("Reading the decoder"));
-        runSession(session.startRead());
-        if (!session.result().Ok) {
-            const TSessionStep* failed = session.result().failedStep();
-            fail(Cli::ExitFailed, QStringLiteral("the decoder did not send its %1")
-                                      .arg(failed ? failed->name() : QStringLiteral("setup")));
-            return false;
-        }
-        setup = session.result().Setup;
-        return true;
-    };
-    // Writes and reads back; true when the decoder holds what was written.
-    auto writeAndVerify = [&](const TDecoderSetup& wanted, const QString& what) {
-        runSession(session.startWrite(wanted));
-        const TSessionResult written = session.result();
-        if (!written.Ok) {
-            QString text =
-                QStringLiteral("%1 %2; written: %3; not written: %4")
-                    .arg(what, written.Cancelled ? QStringLiteral("interrupted") : QStringLiteral("stopped"),
-                         written.writtenParts(), written.unwrittenParts());
-            if (const TSessionStep* failed = written.failedStep())
-                text += QStringLiteral(" (no answer to the %1)").arg(failed->name());
-            fail(Cli::ExitFailed, text);
-            return false;
-        }
-        std::optional<TDecoderSetup> after;
-        if (!readAll(after))
-            return false;
-        const QList<TSetupDifference> left = CompareSetups(*after, wanted);
-        if (!left.isEmpty()) {
-            m_err << differenceLines(left);
-            fail(Cli::ExitFailed,
-                 QStringLiteral("%1 not verified: the decoder holds other values").arg(what));
-            return false;
-        }
-        return true;
-    };
-
-    switch (m_options.Command) {
-    case TCliCommand::Probe:
-        m_out << "rate " << comm->baudRate() << '\n'
-              << "firmware "
-              << (session.firmware().isEmpty() ? QStringLiteral("unknown") : session.firmware()) << '\n';
-        return Cli::ExitDone;
-    case TCliCommand::Show: {
-        std::optional<TDecoderSetup> setup;
-        if (!readAll(setup))
-            return Cli::ExitFailed;
-        m_out << (m_options.Json ? QString::fromUtf8(WriteSetup(*setup, QDateTime::currentDateTimeUtc()))
-                                 : showTable(*setup));
-        return Cli::ExitDone;
-    }
-    case TCliCommand::Backup: {
-        std::optional<TDecoderSetup> setup;
-        if (!readAll(setup))
-            return Cli::ExitFailed;
-        const QString error = SaveSetupFile(m_options.File, *setup);
-        if (!error.isEmpty())
-            return fail(Cli::ExitFailed, error);
-        m_out << "Setup saved to " << m_options.File << '\n';
-        return Cli::ExitDone;
-    }
-    case TCliCommand::Diff: {
-        std::optional<TDecoderSetup> setup;
-        if (!readAll(setup))
-            return Cli::ExitFailed;
-        const QList<TSetupDifference> differences = CompareSetups(*setup, *file);
-        m_out << differenceLines(differences);
-        return differences.isEmpty() ? Cli::ExitDone : Cli::ExitFailed;
-    }
-    case TCliCommand::Restore: {
-        std::optional<TDecoderSetup> before;
-        if (!readAll(before))
-            return Cli::ExitFailed;
-        const QList<TSetupDifference> changes = CompareSetups(*before, *file);
-        const QString parts = DescribeParts(*file);
-        const QString name = QFileInfo(m_options.File).fileName();
-        m_err << differenceLines(changes);
-        if (!m_options.Yes &&
-            !(Ask && Ask(QStringLiteral("Write %1 from %2 to the decoder (%3 settings change)?")
-                             .arg(parts, name)
-                             .arg(changes.size()))))
+int TCliRunner::restore()
+{
+    std::optional<TDecoderSetup> file;
+    std::optional<TDecoderSetup> before;
+    if (!loadFile(file) || !connect() || !readSetup(before))
+        return m_exitCode;
+    const TDecoderSetup& wanted = *file;
+    const QList<TSetupDifference> changes = CompareSetups(*before, wanted);
+    const QString parts = DescribeParts(wanted);
+    const QString name = QFileInfo(m_options.File).fileName();
+    m_err << differenceLines(changes);
+    if (!m_options.Yes) {
+        const std::optional<bool> yes =
+            ask(QStringLiteral("Write %1 from %2 to the decoder (%3 settings change)?")
+                    .arg(parts, name)
+                    .arg(changes.size()));
+        if (!yes)
+            return failInterrupted(QStringLiteral("interrupted; nothing restored"));
+        if (!*yes)
             return fail(Cli::ExitFailed, QStringLiteral("nothing restored"));
-        if (!writeAndVerify(*file, QStringLiteral("restore from %1").arg(name)))
-            return Cli::ExitFailed;
-        m_out << QStringLiteral("Restored from %1: %2; verified\n").arg(name, parts);
-        return Cli::ExitDone;
     }
-    case TCliCommand::Set: {
-        std::optional<TDecoderSetup> current;
-        if (!readAll(current))
-            return Cli::ExitFailed;
-        TDecoderSetup wanted;
-        QString what;
-        const QString band = m_options.Band ? QString::fromLatin1(BandNames[m_options.Band - 1]) : QString();
-        switch (m_options.SetWhat) {
-        case TCliOptions::TSetWhat::Antenna:
-            wanted.Antennas = current->Antennas;
-            (*wanted.Antennas)[m_options.Band - 1] = m_options.Value;
-            what = QStringLiteral("antenna %1 set to %2").arg(band).arg(m_options.Value);
-            break;
-        case TCliOptions::TSetWhat::Limit:
-            wanted.LimitsKHz[m_options.Band - 1] = m_options.Value;
-            what = QStringLiteral("limit %1 set to %2 kHz").arg(band).arg(m_options.Value);
-            break;
-        case TCliOptions::TSetWhat::Radio: {
-            TRadioSetup radio = *current->Radio;
-            const QString error = ApplyRadioChanges(radio, m_options.RadioChanges);
-            if (!error.isEmpty())
-                return fail(Cli::ExitUsage, error);
-            wanted.Radio = radio;
-            what = QStringLiteral("radio setup written");
-            break;
-        }
-        case TCliOptions::TSetWhat::None:
-            break;
-        }
-        if (!writeAndVerify(wanted, what))
-            return Cli::ExitFailed;
-        m_out << what[0].toUpper() << what.mid(1) << "; verified\n";
-        return Cli::ExitDone;
-    }
-    case TCliCommand::Reset: {
-        const struct
-        {
-            std::uint8_t Code;
-            const char* Question;
-            const char* Done;
-        } groups[] = {{DEFAULTS_RADIO, Texts::AskRadioDefaults, Texts::RadioDefaultsDone},
-                      {DEFAULTS_ANTENNAS, Texts::AskAntennaDefaults, Texts::AntennaDefaultsDone},
-                      {DEFAULTS_LIMITS, Texts::AskLimitDefaults, Texts::LimitDefaultsDone}};
-        const auto& group = groups[int(m_options.ResetGroup)];
-        if (!m_options.Yes && !(Ask && Ask(QString::fromLatin1(group.Question))))
-            return fail(Cli::ExitFailed, QStringLiteral("nothing reset"));
-        comm->PumpEvents = [] {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, TComm::TickMs);
-        };
-        if (!comm->SendPacket(session.address(), CMD_DEFAULTS, Payload::defaults(group.Code),
-                              RPL_DEFAULTS_DONE))
-            return fail(Cli::ExitFailed, QStringLiteral("the decoder did not confirm the reset"));
-        m_out << group.Done << '\n';
-        return Cli::ExitDone;
-    }
-    case TCliCommand::Watch: {
-        QString lastBand;
-        int lastKHz = -1;
-        QDeadlineTimer lastAnswer(m_options.TimeoutSeconds * SecondMs);
-        watcher = [&](const TNetPacket& packet) {
-            if (packet.Command == RPL_PING)
-                lastAnswer.setRemainingTime(m_options.TimeoutSeconds * SecondMs);
-            if (packet.Command != RPL_BAND_DATA || packet.Payload.size() < BAND_DATA_MIN_SIZE)
-                return;
-            lastAnswer.setRemainingTime(m_options.TimeoutSeconds * SecondMs);
-            const int bandNumber = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_BAND));
-            const QString bandName = isValidBand(bandNumber) ? QString::fromLatin1(BandNames[bandNumber - 1])
-                                                             : QString::fromLatin1(Texts::NoBandData);
-            const int kHz = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_HIGH)) * 256 +
-                            static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_LOW));
-            if (bandName == lastBand && kHz == lastKHz)
-                return;
-            lastBand = bandName;
-            lastKHz = kHz;
-            m_out << QDateTime::currentDateTime().toString(Qt::ISODate) << ' ' << bandName << ' '
-                  << (kHz > 0 ? QString::number(kHz) + QStringLiteral(" kHz")
-                              : QString::fromLatin1(Texts::NoFrequency))
-                  << Qt::endl;
-        };
-        // Pings keep the decoder talking and tell a lost decoder from a quiet radio.
-        QTimer keepAlive;
-        keepAlive.setInterval((KEEPALIVE_POLL_TICKS + 1) * TComm::TickMs);
-        QObject::connect(&keepAlive, &QTimer::timeout, [&] {
-            comm->SendPacket(session.address(), CMD_PING, QByteArray(1, char(PING_BYTE)));
-        });
-        keepAlive.start();
-        waitFor([&] { return lastAnswer.hasExpired(); }, std::numeric_limits<int>::max());
-        if (Interrupted && Interrupted())
-            return Cli::ExitDone;
-        return fail(Cli::ExitFailed, QStringLiteral("the decoder stopped answering"));
-    }
-    case TCliCommand::Ports:
+    if (!writeAndVerify(wanted, QStringLiteral("restore from %1").arg(name)))
+        return m_exitCode;
+    m_out << QStringLiteral("Restored from %1: %2; verified\n").arg(name, parts);
+    return Cli::ExitDone;
+}
+
+int TCliRunner::set()
+{
+    std::optional<TDecoderSetup> current;
+    if (!connect() || !readSetup(current))
+        return m_exitCode;
+    TDecoderSetup wanted;
+    QString what;
+    const QString band = m_options.Band ? QString::fromLatin1(BandNames[m_options.Band - 1]) : QString();
+    switch (m_options.SetWhat) {
+    case TCliOptions::TSetWhat::Antenna:
+        wanted.Antennas = current->Antennas;
+        (*wanted.Antennas)[m_options.Band - 1] = m_options.Value;
+        what = QStringLiteral("antenna %1 set to %2").arg(band).arg(m_options.Value);
+        break;
+    case TCliOptions::TSetWhat::Limit:
+        wanted.LimitsKHz[m_options.Band - 1] = m_options.Value;
+        what = QStringLiteral("limit %1 set to %2 kHz").arg(band).arg(m_options.Value);
+        break;
+    case TCliOptions::TSetWhat::Radio: {
+        TRadioSetup radio = *current->Radio;
+        const QString error = ApplyRadioChanges(radio, m_options.RadioChanges);
+        if (!error.isEmpty())
+            return fail(Cli::ExitUsage, error);
+        wanted.Radio = radio;
+        what = QStringLiteral("radio setup written");
         break;
     }
+    case TCliOptions::TSetWhat::None:
+        break;
+    }
+    if (!writeAndVerify(wanted, what))
+        return m_exitCode;
+    m_out << what[0].toUpper() << what.mid(1) << "; verified\n";
     return Cli::ExitDone;
+}
+
+int TCliRunner::reset()
+{
+    const struct
+    {
+        std::uint8_t Code;
+        const char* Question;
+        const char* Done;
+    } groups[] = {{DEFAULTS_RADIO, Texts::AskRadioDefaults, Texts::RadioDefaultsDone},
+                  {DEFAULTS_ANTENNAS, Texts::AskAntennaDefaults, Texts::AntennaDefaultsDone},
+                  {DEFAULTS_LIMITS, Texts::AskLimitDefaults, Texts::LimitDefaultsDone}};
+    const auto& group = groups[int(m_options.ResetGroup)];
+    if (!m_options.Yes) {
+        const std::optional<bool> yes = ask(QString::fromLatin1(group.Question));
+        if (!yes)
+            return failInterrupted(QStringLiteral("interrupted; nothing reset"));
+        if (!*yes)
+            return fail(Cli::ExitFailed, QStringLiteral("nothing reset"));
+    }
+    if (!connect())
+        return m_exitCode;
+    // The link's own wait for the confirmation blocks in the event loop; an interrupt lets it end
+    // after the try under way.
+    m_comm->PumpEvents = [this] {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (interrupted())
+            m_comm->MaxTries = 0;
+    };
+    const bool confirmed = m_comm->SendPacket(m_session->address(), CMD_DEFAULTS,
+                                              Payload::defaults(group.Code), RPL_DEFAULTS_DONE);
+    if (interrupted())
+        return failInterrupted(QStringLiteral("reset interrupted: sent, not confirmed"));
+    if (!confirmed)
+        return fail(Cli::ExitFailed, QStringLiteral("the decoder did not confirm the reset"));
+    m_out << group.Done << '\n';
+    return Cli::ExitDone;
+}
+
+int TCliRunner::watch()
+{
+    if (!connect())
+        return m_exitCode;
+    // Pings keep the decoder talking and tell a lost decoder from a quiet radio.
+    bool silent = false;
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(m_options.TimeoutSeconds * SecondMs);
+    QObject::connect(&silence, &QTimer::timeout, [&silent] { silent = true; });
+    QString lastBand;
+    int lastKHz = -1;
+    m_watcher = [&](const TNetPacket& packet) {
+        const auto band = bandAndKHz(packet);
+        if (packet.Command == RPL_PING || band)
+            silence.start();
+        if (!band || (band->first == lastBand && band->second == lastKHz))
+            return;
+        lastBand = band->first;
+        lastKHz = band->second;
+        m_out << QDateTime::currentDateTime().toString(Qt::ISODate) << ' ' << lastBand << ' '
+              << (lastKHz > 0 ? QString::number(lastKHz) + QStringLiteral(" kHz")
+                              : QString::fromLatin1(Texts::NoFrequency))
+              << Qt::endl;
+    };
+    QTimer keepAlive;
+    keepAlive.setInterval((KEEPALIVE_POLL_TICKS + 1) * TComm::TickMs);
+    QObject::connect(&keepAlive, &QTimer::timeout, [this] {
+        m_comm->SendPacket(m_session->address(), CMD_PING, QByteArray(1, char(PING_BYTE)));
+    });
+    keepAlive.start();
+    silence.start();
+    const bool stopped = waitFor([&silent] { return silent; }, -1);
+    m_watcher = nullptr;
+    if (!stopped)
+        return Cli::ExitSignalBase + m_signal;
+    return fail(Cli::ExitFailed, QStringLiteral("the decoder stopped answering"));
 }

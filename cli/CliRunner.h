@@ -1,36 +1,79 @@
 #pragma once
 // Runs one checked tolvane-cli command against the decoder: opens the port, finds the link rate,
 // then reads or writes through the decoder session. Results go to out, progress and errors to err.
+// Every wait blocks in the event loop, so a signal (interrupt) ends it at once.
 
 #include "cli/CliOptions.h"
+#include "decoder/DecoderSetup.h"
 
+#include <QString>
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class TComm;
+class TDecoderSession;
+class TRateSearch;
+struct TNetPacket;
 
 class TCliRunner
 {
 public:
     TCliRunner(const TCliOptions& options, QTextStream& out, QTextStream& err);
-
-    // Asks a yes/no question on err and reads the answer; the program reads standard input.
-    std::function<bool(const QString& question)> Ask;
-    // True once the user pressed Ctrl+C.
-    std::function<bool()> Interrupted;
+    ~TCliRunner();
 
     int run();
+    // SIGINT or SIGTERM arrived: the wait under way ends, a write stops after the step under way,
+    // and the run ends with the shell's status for the signal.
+    void interrupt(int signalNumber);
 
 private:
     int listPorts();
-    // Opens the port and finds the rate; an exit code other than ExitDone on failure.
-    int connect(TComm& comm);
+    int probe();
+    int show();
+    int backup();
+    int diff();
+    int restore();
+    int set();
+    int reset();
+    int watch();
+
+    // Each false return has told what went wrong and set the exit code.
+    bool loadFile(std::optional<TDecoderSetup>& setup);
+    bool connect();
+    bool readSetup(std::optional<TDecoderSetup>& setup);
+    // Writes, then reads back; what names the change in the messages ("restore from a.json").
+    bool writeAndVerify(const TDecoderSetup& wanted, const QString& what);
+    // Run the session to its end, or until an interrupt. A read then stops at once; a write still
+    // waits for the step under way (a second interrupt ends that wait too).
+    void runRead();
+    void runWrite(const TDecoderSetup& wanted);
+    // Runs events until done() holds (true), the time is up or an interrupt came (false). A
+    // negative timeout waits without a limit.
     bool waitFor(const std::function<bool()>& done, int timeoutMs);
+    // A yes/no question on the terminal; nothing when interrupted.
+    std::optional<bool> ask(const QString& question);
+    void handlePacket(const TNetPacket& packet);
+
     void progress(const QString& text);
+    // Says what went wrong; returns the exit code, kept for the run's end.
     int fail(int code, const QString& text);
+    // The same with the exit code for the signal that came.
+    int failInterrupted(const QString& text);
+    bool interrupted() const { return m_signal != 0; }
 
     const TCliOptions& m_options;
     QTextStream& m_out;
     QTextStream& m_err;
+    int m_exitCode = Cli::ExitDone;
+    // The first signal's number, and how many came: a wait ends on a signal that came during it.
+    int m_signal = 0;
+    int m_signalCount = 0;
+    std::unique_ptr<TComm> m_comm;
+    std::unique_ptr<TDecoderSession> m_session;
+    TRateSearch* m_search = nullptr;
+    // Band data for watch.
+    std::function<void(const TNetPacket&)> m_watcher;
 };

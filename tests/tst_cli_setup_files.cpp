@@ -159,7 +159,8 @@ void TestCliSetupFiles::pipeWithoutWriterEndsOnSignal()
     ::kill(pid_t(cli.processId()), signal);
     const TRun run = finish(cli);
     QCOMPARE(run.Err, "tolvane-cli: " + fifo + ": reading interrupted\n");
-    QVERIFY(run.Exit > 0);
+    // The shell's status for the signal: 130 Ctrl+C, 143 SIGTERM.
+    QCOMPARE(run.Exit, 128 + signal);
 }
 
 void TestCliSetupFiles::filesThroughProcessSubstitution_data()

@@ -1,18 +1,29 @@
 // tolvane-cli as a user runs it, against the decoder emulator: every command's output and exit
-// code, bad input that never reaches the wire, Ctrl+C in a restore, watch, and the program's
-// libraries. Prints the time of "show" at 57600 and 1200 bit/s.
+// code, bad input that never reaches the wire, ports that do not open, Ctrl+C and SIGTERM in every
+// wait, a decoder that falls silent, watch, and the program's libraries. Prints the time of
+// "probe" and "show" at 57600 and 1200 bit/s.
 
 #include "decoder/SetupFile.h"
 #include "emulator/StateFile.h"
 #include "support/EmulatorProcess.h"
+#include "support/PtyPair.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Catalogue;
 
@@ -27,14 +38,17 @@ struct TRun
     QString Err;
 };
 
-TRun runCli(const QStringList& arguments, const QByteArray& input = {})
+// Runs the CLI to its end; the test's own event loop keeps running meanwhile (a test server may
+// have to answer). program lets a test run it through another program (setpriv).
+TRun runCli(const QStringList& arguments, const QByteArray& input = {},
+            const QStringList& program = {QStringLiteral(TOLVANE_CLI_PATH)})
 {
     QProcess process;
-    process.start(QStringLiteral(TOLVANE_CLI_PATH), arguments);
+    process.start(program.first(), program.mid(1) + arguments);
     process.write(input);
     process.closeWriteChannel();
     TRun run;
-    if (!process.waitForFinished(RunTimeoutMs)) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, RunTimeoutMs)) {
         process.kill();
         process.waitForFinished();
         run.Err = QStringLiteral("(did not end)");
@@ -54,6 +68,45 @@ QStringList writesIn(const QStringList& requests)
             writes << request;
     }
     return writes;
+}
+
+// The CLI while it runs: its standard error as it comes, to send a signal after a real event.
+struct TLiveCli
+{
+    explicit TLiveCli(const QStringList& arguments) { process.start(TOLVANE_CLI_PATH, arguments); }
+    bool waitForErr(const QString& text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                err += QString::fromUtf8(process.readAllStandardError());
+                return err.contains(text);
+            },
+            RunTimeoutMs);
+    }
+    void signal(int signalNumber) { ::kill(pid_t(process.processId()), signalNumber); }
+    // The exit code once it ended, -1 when it did not or crashed.
+    int finish()
+    {
+        if (!process.waitForFinished(RunTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        err += QString::fromUtf8(process.readAllStandardError());
+        out = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitCode();
+    }
+
+    QProcess process;
+    QString err;
+    QString out;
+};
+
+// A setup file of antennas and the first limits.
+QString writeSetupFile(const QString& path, int limits)
+{
+    TDecoderSetup setup;
+    setup.Antennas = TAntennas{8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+    for (int i = 0; i < limits; ++i)
+        setup.LimitsKHz[i] = 1000 + i;
+    return SaveSetupFile(path, setup);
 }
 
 struct TDecoder
@@ -91,10 +144,20 @@ private slots:
     void badInputNeverReachesTheWire_data();
     void badInputNeverReachesTheWire();
     void portAndDecoderFailures();
+    void openFailureSaysCauseAndRemedy_data();
+    void openFailureSaysCauseAndRemedy();
+    void networkPeerThatHangsUp_data();
+    void networkPeerThatHangsUp();
+    void interruptEndsTheWait_data();
+    void interruptEndsTheWait();
     void interruptStopsRestoreBetweenWrites();
+    void interruptStopsRestoreAfterTheWriteUnderWay_data();
+    void interruptStopsRestoreAfterTheWriteUnderWay();
+    void decoderFallsSilentDuringRestore_data();
+    void decoderFallsSilentDuringRestore();
     void watchSeesBandChanges();
-    void showTimings_data();
-    void showTimings();
+    void timings_data();
+    void timings();
 };
 
 // The programs without a window link no GUI library at all, not even one left unused.
@@ -243,6 +306,15 @@ void TestE2eCli::badInputNeverReachesTheWire_data()
                                << "antenna \"9\": allowed is a whole number from 0 to 8";
     QTest::newRow("limit 70000") << QStringList{"set", "limit", "40M", "70000"}
                                  << "limit in kHz \"70000\": allowed is a whole number from 0 to 65535";
+    QTest::newRow("limit -1") << QStringList{"set", "limit", "40M", "-1"}
+                              << "limit in kHz \"-1\": allowed is a whole number from 0 to 65535";
+    QTest::newRow("antenna -1 before the options")
+        << QStringList{"set", "antenna", "20M", "-1", "--rate", "19200"}
+        << "antenna \"-1\": allowed is a whole number from 0 to 8";
+    QTest::newRow("timeout 0") << QStringList{"show", "--timeout", "0"}
+                               << "--timeout \"0\": allowed is a whole number of seconds from 1 to 3600";
+    QTest::newRow("timeout -5") << QStringList{"show", "--timeout", "-5"}
+                                << "--timeout \"-5\": allowed is a whole number of seconds from 1 to 3600";
     QTest::newRow("CI-V G1") << QStringList{"set", "radio", "civ=G1"}
                              << "\"radio.civ\": \"G1\" is not allowed";
     QTest::newRow("unknown radio key")
@@ -289,11 +361,6 @@ void TestE2eCli::badInputNeverReachesTheWire()
 void TestE2eCli::portAndDecoderFailures()
 {
     QTemporaryDir dir;
-    const TRun missing = runCli({"show", "--port", dir.filePath("ttyNONE")});
-    QCOMPARE(missing.Exit, 3);
-    QVERIFY2(missing.Err.startsWith("tolvane-cli: cannot open " + dir.filePath("ttyNONE") + ": "),
-             qPrintable(missing.Err));
-
     // A decoder at another rate than the one given does not answer.
     TDecoder decoder;
     QVERIFY2(decoder.start(), qPrintable(decoder.emulator.errorString()));
@@ -329,7 +396,7 @@ void TestE2eCli::interruptStopsRestoreBetweenWrites()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(RunTimeoutMs));
     err += QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.exitCode(), 130);
     QVERIFY(process.readAllStandardOutput().isEmpty());
     // The limit under way (80M, or a later one when the signal came late) still ends, no other
     // starts; what was written is said exactly.
@@ -344,6 +411,229 @@ void TestE2eCli::interruptStopsRestoreBetweenWrites()
     QCOMPARE(writesIn(decoder.emulator.requestLog()), QStringList{"09"} + QStringList(written, "1C"));
     QCOMPARE(decoder.config().LimitsKHz[written - 1], std::uint16_t(1000 + written - 1));
     QCOMPARE(decoder.config().LimitsKHz[written], Factory::limitsKHz()[written]);
+}
+
+void TestE2eCli::openFailureSaysCauseAndRemedy_data()
+{
+    QTest::addColumn<QString>("setup");
+    // What follows "cannot open PORT": %1 is the port, %2 the program holding it, %3 its process.
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("gone") << "gone"
+                          << "%1 is no longer present: it was unplugged or renamed since the list was drawn. "
+                             "Plug it in again, or choose another port.";
+    QTest::newRow("locked by a lock file")
+        << "locked"
+        << "%1 is in use by another program: %2 (process %3). Close that program, then choose "
+           "the port again.";
+    QTest::newRow("group only")
+        << "group"
+        << "Permission denied: only members of the group dialout may open %1. Join the group with "
+           "the command below, then log out and in again (a new group counts from the next "
+           "login):\nsudo usermod -aG dialout $USER";
+    QTest::newRow("root only")
+        << "root"
+        << "Permission denied: only root may open %1. Ask the computer's administrator "
+           "to give the serial ports to a group you can join.";
+}
+
+void TestE2eCli::openFailureSaysCauseAndRemedy()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, cause);
+    PtyPair pty;
+    QVERIFY2(pty.isValid(), qPrintable(pty.errorString()));
+    QString port = pty.slavePath();
+    const QByteArray path = QFile::encodeName(port);
+    QStringList program{TOLVANE_CLI_PATH};
+    QString lockPath;
+    const auto cleanup = qScopeGuard([&] {
+        if (!lockPath.isEmpty())
+            QFile::remove(lockPath);
+    });
+    QTemporaryDir dir;
+    if (setup == "gone") {
+        port = dir.filePath("ttyDECODER");
+    } else if (setup == "locked") {
+        // The lock file serial libraries write: process number, program, host.
+        lockPath = "/var/lock/LCK.." + port.mid(int(qstrlen("/dev/"))).replace('/', '_');
+        QFile::remove(lockPath);
+        QFile lock(lockPath);
+        QVERIFY2(lock.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(lockPath));
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                   QCoreApplication::applicationFilePath().toLocal8Bit() + '\n' +
+                   QSysInfo::machineHostName().toLocal8Bit() + '\n');
+    } else {
+        // Root may open any device: the CLI runs as nobody on a device of the mode and group asked.
+        const passwd* nobody = ::getpwnam("nobody");
+        const group* dialout = ::getgrnam("dialout");
+        if (::geteuid() != 0 || !nobody || !dialout)
+            QSKIP("needs root, the user nobody and the group dialout");
+        QCOMPARE(::chown(path.constData(), 0, setup == "group" ? dialout->gr_gid : 0), 0);
+        QCOMPARE(::chmod(path.constData(), setup == "group" ? 0660 : 0600), 0);
+        program = QStringList{"setpriv",
+                              QString("--reuid=%1").arg(nobody->pw_uid),
+                              QString("--regid=%1").arg(nobody->pw_gid),
+                              "--clear-groups",
+                              "--",
+                              TOLVANE_CLI_PATH};
+    }
+
+    const TRun run = runCli({"show", "--quiet", "--port", port}, {}, program);
+    QCOMPARE(run.Exit, 3);
+    cause.replace("%1", port)
+        .replace("%2", QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        .replace("%3", QString::number(QCoreApplication::applicationPid()));
+    QCOMPARE(run.Err, "tolvane-cli: cannot open " + port + "\n" + cause + "\n");
+    QVERIFY(run.Out.isEmpty());
+}
+
+void TestE2eCli::networkPeerThatHangsUp_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("raw TCP") << "tcp";
+    QTest::newRow("RFC 2217") << "rfc2217";
+}
+
+void TestE2eCli::networkPeerThatHangsUp()
+{
+    QFETCH(QString, scheme);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        while (QTcpSocket* peer = server.nextPendingConnection())
+            peer->close();
+    });
+    const QString endpoint = QString("127.0.0.1:%1").arg(server.serverPort());
+    const QString port = scheme + "://" + endpoint;
+    const TRun run = runCli({"show", "--quiet", "--port", port});
+    QCOMPARE(run.Exit, 3);
+    QCOMPARE(run.Err, "tolvane-cli: cannot open " + port + "\n" + endpoint + " closed the connection\n");
+}
+
+void TestE2eCli::interruptEndsTheWait_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Seen on standard error before the signal is sent.
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("lastLine");
+    const QStringList restore{"restore", "--rate", "19200", "FILE"};
+    QTest::newRow("restore's question, Ctrl+C")
+        << restore << "[y/N] " << SIGINT << 130 << "interrupted; nothing restored";
+    QTest::newRow("restore's question, SIGTERM")
+        << restore << "[y/N] " << SIGTERM << 143 << "interrupted; nothing restored";
+    QTest::newRow("reset's question, Ctrl+C")
+        << QStringList{"reset", "limits"} << "[y/N] " << SIGINT << 130 << "interrupted; nothing reset";
+    // No decoder answers as radio 2: the search goes through every rate.
+    const QStringList search{"show", "--radio", "2"};
+    QTest::newRow("rate search, Ctrl+C")
+        << search << "Trying 57600 bit/s" << SIGINT << 130 << "interrupted before a decoder answered on PORT";
+    QTest::newRow("rate search, SIGTERM") << search << "Trying 57600 bit/s" << SIGTERM << 143
+                                          << "interrupted before a decoder answered on PORT";
+}
+
+void TestE2eCli::interruptEndsTheWait()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, waiting);
+    QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
+    QFETCH(QString, lastLine);
+    TDecoder decoder;
+    QVERIFY2(decoder.start(), qPrintable(decoder.emulator.errorString()));
+    const QString path = decoder.dir.filePath("station.json");
+    QCOMPARE(writeSetupFile(path, 1), QString());
+    arguments.replaceInStrings("FILE", path);
+    lastLine.replace("PORT", decoder.emulator.path());
+
+    // Standard input stays open: the question waits for an answer that never comes.
+    TLiveCli cli(arguments + QStringList{"--port", decoder.emulator.path()});
+    QVERIFY2(cli.waitForErr(waiting), qPrintable(cli.err));
+    cli.signal(signalNumber);
+    QCOMPARE(cli.finish(), exitCode);
+    QVERIFY2(cli.err.endsWith("\ntolvane-cli: " + lastLine + "\n"), qPrintable(cli.err));
+    QVERIFY(cli.out.isEmpty());
+    QCOMPARE(writesIn(decoder.emulator.requestLog()), QStringList());
+}
+
+void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay_data()
+{
+    QTest::addColumn<QStringList>("decoder");
+    QTest::addColumn<int>("limits");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("writes");
+    // The 160M limit the decoder holds at the end (factory value 2000).
+    QTest::addColumn<int>("limit160M");
+    // Slow answers: the signal comes while the write is on its way.
+    const QStringList slow{"--delay-ms", "400"};
+    // All written, but the read-back that would verify it does not run.
+    QTest::newRow("in the last write") << slow << 1 << "Writing the limit 160M"
+                                       << "restore from station.json interrupted; written: antennas, 1 band "
+                                          "limit; not verified"
+                                       << QStringList{"09", "1C"} << 1000;
+    // The write under way ends when its tries are used up.
+    QTest::newRow("in a write never confirmed")
+        << QStringList{"--silent-after-writes", "1"} << 12 << "Writing the limit 160M"
+        << "restore from station.json interrupted; written: antennas; sent, not confirmed: limit 160M; not "
+           "written: 11 band limits"
+        << QStringList{"09"} // a silent decoder logs no more requests
+        << 2000;
+}
+
+void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
+{
+    QFETCH(QStringList, decoder);
+    QFETCH(int, limits);
+    QFETCH(QString, waiting);
+    QFETCH(QString, report);
+    QFETCH(QStringList, writes);
+    QFETCH(int, limit160M);
+    TDecoder emulated;
+    QVERIFY2(emulated.start(decoder), qPrintable(emulated.emulator.errorString()));
+    const QString path = emulated.dir.filePath("station.json");
+    QCOMPARE(writeSetupFile(path, limits), QString());
+
+    TLiveCli cli({"restore", "--yes", "--rate", "19200", "--port", emulated.emulator.path(), path});
+    QVERIFY2(cli.waitForErr(waiting), qPrintable(cli.err));
+    cli.signal(SIGINT);
+    QCOMPARE(cli.finish(), 130);
+    QVERIFY(cli.out.isEmpty());
+    QVERIFY2(cli.err.endsWith("\ntolvane-cli: " + report + "\n"), qPrintable(cli.err));
+    QCOMPARE(writesIn(emulated.emulator.requestLog()), writes);
+    QCOMPARE(emulated.config().LimitsKHz[0], std::uint16_t(limit160M));
+}
+
+void TestE2eCli::decoderFallsSilentDuringRestore_data()
+{
+    QTest::addColumn<int>("writesAnswered");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("after every write")
+        << 3
+        << "restore from station.json: written: antennas, 2 band limits, but not verified: the decoder did "
+           "not send its radio setup";
+    // The decoder may have applied the limit it did not confirm.
+    QTest::newRow("after the first write")
+        << 1
+        << "restore from station.json stopped; written: antennas; sent, not "
+           "confirmed: limit 160M; not written: 1 band limit";
+}
+
+void TestE2eCli::decoderFallsSilentDuringRestore()
+{
+    QFETCH(int, writesAnswered);
+    QFETCH(QString, report);
+    TDecoder decoder;
+    QVERIFY2(decoder.start({"--silent-after-writes", QString::number(writesAnswered)}),
+             qPrintable(decoder.emulator.errorString()));
+    const QString path = decoder.dir.filePath("station.json");
+    QCOMPARE(writeSetupFile(path, 2), QString());
+    const TRun run = runCli(decoder.at({"restore", "--yes", "--rate", "19200", path}));
+    QCOMPARE(run.Exit, 1);
+    QVERIFY(run.Out.isEmpty());
+    QVERIFY2(run.Err.endsWith("tolvane-cli: " + report + "\n") && !run.Err.contains("verified\n"),
+             qPrintable(run.Err));
 }
 
 void TestE2eCli::watchSeesBandChanges()
@@ -374,7 +664,7 @@ void TestE2eCli::watchSeesBandChanges()
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QString("tolvane-cli: the decoder stopped answering\n"));
 
-    // Ctrl+C ends a watch as done.
+    // Ctrl+C ends a watch with the shell's status for it, and nothing more to say.
     TDecoder second;
     QVERIFY2(second.start(), qPrintable(second.emulator.errorString()));
     QProcess watch;
@@ -382,27 +672,38 @@ void TestE2eCli::watchSeesBandChanges()
     QVERIFY(QTest::qWaitFor([&] { return watch.canReadLine(); }, RunTimeoutMs));
     ::kill(pid_t(watch.processId()), SIGINT);
     QVERIFY(watch.waitForFinished(RunTimeoutMs));
-    QCOMPARE(watch.exitCode(), 0);
+    QCOMPARE(watch.exitCode(), 130);
+    QCOMPARE(watch.readAllStandardError(), QByteArray());
 }
 
-void TestE2eCli::showTimings_data()
+void TestE2eCli::timings_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("rate");
-    QTest::newRow("57600, the first rate tried") << "57600";
-    QTest::newRow("1200, the last rate tried") << "1200";
+    QTest::newRow("probe at 57600, the first rate tried") << "probe"
+                                                          << "57600";
+    QTest::newRow("show at 57600") << "show"
+                                   << "57600";
+    QTest::newRow("show at 1200, the last rate tried") << "show"
+                                                       << "1200";
 }
 
-void TestE2eCli::showTimings()
+void TestE2eCli::timings()
 {
+    QFETCH(QString, command);
     QFETCH(QString, rate);
     EmulatorProcess emulator;
     QVERIFY2(emulator.start({"--rate", rate, "--quiet-live"}), qPrintable(emulator.errorString()));
+    // The first probe takes the firmware frame; a later one waits for it in vain, as most runs do.
+    if (command == "probe")
+        QCOMPARE(runCli({"probe", "--quiet", "--port", emulator.path()}).Out,
+                 "rate " + rate + "\nfirmware 1.07\n");
     QElapsedTimer timer;
     timer.start();
-    const TRun run = runCli({"show", "--quiet", "--port", emulator.path()});
+    const TRun run = runCli({command, "--quiet", "--port", emulator.path()});
     const qint64 ms = timer.elapsed();
     QCOMPARE(run.Exit, 0);
-    qInfo("tolvane-cli show at %s bit/s, start to exit: %lld ms", qPrintable(rate), ms);
+    qInfo("tolvane-cli %s at %s bit/s, start to exit: %lld ms", qPrintable(command), qPrintable(rate), ms);
 }
 
 QTEST_GUILESS_MAIN(TestE2eCli)
