@@ -4,8 +4,9 @@
 //
 //   tolvane-screenshot OUTDIR [PORT] [--dialogs]
 //
-// With --dialogs the four dialogs are taken too (dialog-*.png). With --open-error it chooses the port, waits
-// for the error box that says why it did not open, and saves the window with the box over it:
+// With --dialogs the dialogs and a File action's progress window are taken too (dialog-*.png,
+// progress.png). With --open-error it chooses the port, waits for the error box that says why it
+// did not open, and saves the window with the box over it:
 //
 //   tolvane-screenshot --open-error FILE.png PORT
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -154,6 +156,8 @@ int main(int argc, char* argv[])
     window.setDialogs(&appDialogs);
     TAppFileDialogs fileDialogs(&window);
     window.setFileDialogs(&fileDialogs);
+    // As the tool starts: on a screen too small for it the window shrinks and its contents scroll.
+    window.placeOnScreen();
     window.show();
 
     auto* list = window.findChild<QListWidget*>(QStringLiteral("CommListBox"));
@@ -196,6 +200,11 @@ int main(int argc, char* argv[])
         {"dialog-confirm.png",
          [&] { appDialogs.AskYesNo(QStringLiteral("Reset Band Limits to factory defaults?"), QString()); }},
         {"dialog-limit.png", [&] { appDialogs.AskLimit(QStringLiteral("20M"), QStringLiteral("14350")); }},
+        {"dialog-network-port.png",
+         [&] {
+             QString entry;
+             appDialogs.AskNetworkPort(entry);
+         }},
     };
     for (const auto& [name, show] : boxes) {
         QTimer::singleShot(300, &window, [&, file = out.filePath(QString::fromLatin1(name))] {
@@ -209,5 +218,14 @@ int main(int argc, char* argv[])
         });
         show();
     }
+    // The progress window of a File action, part way.
+    fileDialogs.BeginProgress(QStringLiteral("Reading the decoder"), 3);
+    fileDialogs.SetProgress(2, QStringLiteral("Reading the decoder: band limits"));
+    if (auto* progress = window.findChild<QProgressDialog*>()) {
+        progress->show();
+        waitFor([] { return false; }, 300);
+        saved = save(*progress, out.filePath(QStringLiteral("progress.png"))) && saved;
+    }
+    fileDialogs.EndProgress();
     return saved ? 0 : 1;
 }
