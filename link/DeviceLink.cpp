@@ -53,6 +53,8 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
                         ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
     });
 
+    connect(Lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
+
     LinkTimer.setInterval(TickMs);
     connect(&LinkTimer, &QTimer::timeout, this, &TComm::LinkTick);
     LinkTimer.start();
@@ -150,6 +152,7 @@ void TComm::AddPort(const QString& name)
         return;
     AddedPorts.append(name);
     ScanTicks = 0;
+    m_portsListed = false;
 }
 
 void TComm::LinkTick()
@@ -162,6 +165,16 @@ void TComm::LinkTick()
     }
 
     ScanTicks = ScanPeriodTicks;
+    // A lister that signals every change is asked then (scanPorts), and on the timer only for the
+    // first list and while a lost port is awaited (it may come back outside the watched folder).
+    if (m_portsListed && Lister->watchesChanges() && m_lostPort.isEmpty())
+        return;
+    scanPorts();
+}
+
+void TComm::scanPorts()
+{
+    m_portsListed = true;
     QList<TPortInfo> found = Lister->ports();
     for (const QString& name : std::as_const(AddedPorts)) {
         const bool listed = std::any_of(found.cbegin(), found.cend(),

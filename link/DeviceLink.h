@@ -89,6 +89,7 @@ signals:
     void portReturned(const QString& name);
 
 private:
+    void scanPorts();
     void writeFrame(const QByteArray& frame);
     void reopenLostPort();
     void storeInRing(const QByteArray& bytes);
@@ -131,4 +132,5 @@ private:
     quint64 m_portGeneration = 0;
     bool m_receiving = false;
     bool m_recheckQueued = false;
+    bool m_portsListed = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 // One serial port as listed.
@@ -23,9 +24,17 @@ struct TPortInfo
 QString PortDescription(const TPortInfo& port);
 
 // Lists the serial ports present, in the system's order.
-class TPortLister
+class TPortLister : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~TPortLister() = default;
+    ~TPortLister() override = default;
     virtual QList<TPortInfo> ports() = 0;
+    // True when the lister signals changed for every port that comes or goes, so nobody needs to
+    // ask it on a timer; false where it cannot tell, and the owner scans from time to time.
+    virtual bool watchesChanges() const { return false; }
+
+signals:
+    // A port came or went: the next ports() tells which.
+    void changed();
 };

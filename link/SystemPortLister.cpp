@@ -10,6 +10,7 @@ TSystemPortLister::TSystemPortLister(QStringList extraPorts)
 TSystemPortLister::TSystemPortLister(std::unique_ptr<TPortLister> system, QStringList extraPorts)
     : m_system(std::move(system))
 {
+    connect(m_system.get(), &TPortLister::changed, this, &TPortLister::changed);
     for (const QString& name : extraPorts) {
         if (!name.isEmpty())
             m_extraPorts.append(TPortInfo{name, {}, {}, {}});

@@ -16,6 +16,7 @@ public:
     TSystemPortLister(std::unique_ptr<TPortLister> system, QStringList extraPorts);
 
     QList<TPortInfo> ports() override;
+    bool watchesChanges() const override { return m_system->watchesChanges(); }
 
 private:
     std::unique_ptr<TPortLister> m_system;

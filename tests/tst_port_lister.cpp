@@ -1,13 +1,17 @@
 // The Linux port lister on a sysfs tree of the test's own: which ttys are serial ports, what an
-// adapter is, and that a scan notices every change at once while reading details only then.
+// adapter is, that a scan notices every change at once while reading details only then, and that
+// a watch on the device folder tells of tty devices as they come and go.
 
+#include "link/DeviceLink.h"
 #include "link/PortLister.h"
 #include "link/SystemPortLister.h"
 #include "link/posix/SysfsPortLister.h"
 #include "support/FakePortLister.h"
+#include "support/FakeSerialPort.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +93,15 @@ QStringList names(const QList<TPortInfo>& ports)
 const TUsbAdapter Ftdi{QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K3X9B")};
 const TUsbAdapter OtherFtdi{QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"),
                             QStringLiteral("B77Q2")};
+// Waits long: the machine may be busy, and the event comes as soon as the kernel delivers it.
+constexpr int WatchTimeoutMs = 10000;
+
+bool createNode(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 const TUsbAdapter Gps{QStringLiteral("u-blox GNSS receiver"), QStringLiteral("u-blox AG"), {}};
 
 } // namespace
@@ -99,6 +112,10 @@ class tst_port_lister : public QObject
 private slots:
     void listsSerialPortsWithWhatTheyAre();
     void scanFollowsChangesAndReadsDetailsOnlyThen();
+    void watchTellsOfTtyDevices();
+    void noWatchWithoutTheFolder();
+    void linkAsksAWatchingListerOnChange_data();
+    void linkAsksAWatchingListerOnChange();
     void describe_data();
     void describe();
     void systemListerPutsExtraPortsLast();
@@ -153,6 +170,79 @@ void tst_port_lister::scanFollowsChangesAndReadsDetailsOnlyThen()
     QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
     QCOMPARE(names(lister.ports()), QStringList{"/dev/ttyS0"});
     QCOMPARE(lister.detailReadings(), 4);
+}
+
+void tst_port_lister::watchTellsOfTtyDevices()
+{
+    FakeSysfs sys;
+    QTemporaryDir dev;
+    TSysfsPortLister lister(sys.classDir(), dev.path());
+    QVERIFY(lister.watchesChanges());
+    QSignalSpy changed(&lister, &TPortLister::changed);
+    QCOMPARE(names(lister.ports()), QStringList());
+    const QString node = dev.filePath(QStringLiteral("ttyUSB0"));
+
+    // Another kind of device comes and goes: no news. Then an adapter is plugged: the kernel adds
+    // the tty to sysfs, then its node.
+    QVERIFY(createNode(dev.filePath(QStringLiteral("hidraw0"))));
+    QVERIFY(QFile::remove(dev.filePath(QStringLiteral("hidraw0"))));
+    sys.addUsbSerial(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), Ftdi);
+    QVERIFY(createNode(node));
+    QVERIFY(changed.wait(WatchTimeoutMs));
+    QCOMPARE(names(lister.ports()), QStringList{node});
+
+    // Pulled: the node goes first, and the port with it, though sysfs still has the tty.
+    QVERIFY(QFile::remove(node));
+    QVERIFY(changed.wait(WatchTimeoutMs));
+    QCOMPARE(names(lister.ports()), QStringList());
+
+    QVERIFY(createNode(node));
+    QVERIFY(changed.wait(WatchTimeoutMs));
+    QCOMPARE(names(lister.ports()), QStringList{node});
+    // One signal for each change of a tty device, none for the other device.
+    QCOMPARE(changed.count(), 3);
+}
+
+void tst_port_lister::noWatchWithoutTheFolder()
+{
+    FakeSysfs sys;
+    QTemporaryDir dev;
+    TSysfsPortLister lister(sys.classDir(), dev.filePath(QStringLiteral("missing")));
+    QVERIFY(!lister.watchesChanges());
+    QVERIFY(!TSystemPortLister(std::make_unique<FakePortLister>(), {}).watchesChanges());
+}
+
+// The link asks a lister that tells of changes once at first and then on each change; one that
+// cannot tell, on the timer.
+void tst_port_lister::linkAsksAWatchingListerOnChange_data()
+{
+    QTest::addColumn<bool>("watching");
+    QTest::addColumn<int>("scansOnTheTimer");
+
+    QTest::newRow("watching") << true << 1;
+    QTest::newRow("not watching") << false << 3;
+}
+
+void tst_port_lister::linkAsksAWatchingListerOnChange()
+{
+    QFETCH(bool, watching);
+    QFETCH(int, scansOnTheTimer);
+    auto lister = std::make_unique<FakePortLister>();
+    FakePortLister* fake = lister.get();
+    fake->watching = watching;
+    fake->names = {QStringLiteral("/dev/ttyUSB0")};
+    TComm comm(std::make_unique<FakeSerialPort>(), std::move(lister));
+    comm.SetTimerEnabled(false);
+
+    for (int tick = 0; tick < 2 * (TComm::ScanPeriodTicks + 1) + 1; ++tick)
+        comm.LinkTick();
+    QCOMPARE(fake->calls, scansOnTheTimer);
+    QCOMPARE(comm.TakePortList(), (QStringList{"Disable", "/dev/ttyUSB0"}));
+
+    fake->names.append(QStringLiteral("/dev/ttyUSB1"));
+    emit fake->changed();
+    QVERIFY(comm.PortListChanged());
+    QCOMPARE(comm.TakePortList(), (QStringList{"Disable", "/dev/ttyUSB0", "/dev/ttyUSB1"}));
 }
 
 void tst_port_lister::describe_data()

@@ -34,8 +34,39 @@ struct TFoundPort
 
 TSysfsPortLister::TSysfsPortLister(QString classDir, QString deviceDir)
     : m_classDir(std::move(classDir)), m_deviceDir(std::move(deviceDir)),
-      m_classPath(QFile::encodeName(m_classDir))
+      m_classPath(QFile::encodeName(m_classDir)), m_watch(m_deviceDir)
 {
+    connect(&m_watch, &TDeviceFolderWatch::added, this, &TSysfsPortLister::deviceAdded);
+    connect(&m_watch, &TDeviceFolderWatch::removed, this, &TSysfsPortLister::deviceRemoved);
+    connect(&m_watch, &TDeviceFolderWatch::overflowed, this, [this] {
+        m_removedNodes.clear();
+        rescan();
+    });
+}
+
+// Only tty devices count: the folder sees many other nodes come and go.
+void TSysfsPortLister::deviceAdded(const QString& name)
+{
+    const bool wasRemoved = m_removedNodes.remove(name);
+    if (wasRemoved || QFileInfo::exists(m_classDir + QLatin1Char('/') + name))
+        rescan();
+}
+
+void TSysfsPortLister::deviceRemoved(const QString& name)
+{
+    const QString device = m_deviceDir + QLatin1Char('/') + name;
+    const bool listed = std::any_of(m_ports.cbegin(), m_ports.cend(),
+                                    [&](const TPortInfo& port) { return port.name == device; });
+    if (!listed)
+        return;
+    m_removedNodes.insert(name);
+    rescan();
+}
+
+void TSysfsPortLister::rescan()
+{
+    m_read = false;
+    emit changed();
 }
 
 QList<TPortInfo> TSysfsPortLister::ports()
@@ -74,6 +105,8 @@ QList<TPortInfo> TSysfsPortLister::readPorts(const std::vector<TEntry>& entries)
     std::vector<TFoundPort> found;
     for (const TEntry& entry : entries) {
         const QString name = QFile::decodeName(entry.name.c_str());
+        if (m_removedNodes.contains(name))
+            continue;
         const QString base = m_classDir + QLatin1Char('/') + name;
         // Consoles, virtual terminals and the pseudo-terminal multiplexer have no device behind them.
         const QFileInfo device(base + QStringLiteral("/device"));

@@ -1,9 +1,13 @@
 #pragma once
 // Lists the serial ports of a Linux system from sysfs (/sys/class/tty), cheaply enough to run on
-// the user-interface thread once a second: a scan reads the one directory, and the devices' details
-// are read only when its entries changed.
+// the user-interface thread: a scan reads the one directory, and the devices' details are read only
+// when its entries changed. It watches the device folder and signals changed when a tty device
+// appears there or goes, so nobody needs to scan on a timer.
 
 #include "link/PortLister.h"
+#include "link/posix/DeviceFolderWatch.h"
+
+#include <QSet>
 
 #include <sys/types.h>
 
@@ -21,6 +25,7 @@ public:
                               QString deviceDir = QString::fromLatin1(DeviceDir));
 
     QList<TPortInfo> ports() override;
+    bool watchesChanges() const override { return m_watch.isActive(); }
 
     // How often the devices' details were read; a scan that finds the same entries reads none.
     int detailReadings() const { return m_detailReadings; }
@@ -37,6 +42,9 @@ private:
 
     bool readEntries(std::vector<TEntry>& entries) const;
     QList<TPortInfo> readPorts(const std::vector<TEntry>& entries) const;
+    void deviceAdded(const QString& name);
+    void deviceRemoved(const QString& name);
+    void rescan();
 
     const QString m_classDir;
     const QString m_deviceDir;
@@ -45,4 +53,8 @@ private:
     QList<TPortInfo> m_ports;
     int m_detailReadings = 0;
     bool m_read = false;
+    // Devices whose node left the device folder: the kernel may remove the node before the tty's
+    // sysfs entry, and the port is gone from that moment.
+    QSet<QString> m_removedNodes;
+    TDeviceFolderWatch m_watch;
 };

@@ -6,11 +6,14 @@
 #include <QStringList>
 
 // Hands out the port names a test sets, with the details a test gives some of them, and counts
-// the scans.
+// the scans. A watching one tells of changes when the test emits changed.
 class FakePortLister : public TPortLister
 {
 public:
     QList<TPortInfo> ports() override;
+    bool watchesChanges() const override { return watching; }
+
+    bool watching = false;
 
     QStringList names;
     // Product, maker and serial number by port name.
