@@ -1,5 +1,7 @@
 #include "accessibility/Announcer.h"
 
+#include <algorithm>
+
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Announcer"));
@@ -11,10 +13,43 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
 
 void TAnnouncer::Announce(const QString& text)
 {
+    if (!text.isEmpty())
+        gather({text, QString(), {}, 0});
+}
+
+void TAnnouncer::AnnounceCounted(const QString& line, const QString& verb, const QString& one,
+                                 const QString& many)
+{
+    auto entry =
+        std::find_if(Pending.begin(), Pending.end(), [&](const TEntry& e) { return e.verb == verb; });
+    if (entry == Pending.end()) {
+        gather({line, verb, {}, 0});
+        if (Pending.empty() || Pending.back().verb != verb)
+            return; // left out of a flood, counted there
+        entry = Pending.end() - 1;
+    }
+    TicksSinceLast = 0;
+    ++entry->count;
+    auto item = std::find_if(entry->items.begin(), entry->items.end(),
+                             [&](const TCounted& counted) { return counted.one == one; });
+    if (item == entry->items.end())
+        entry->items.push_back({one, many, 1});
+    else
+        ++item->count;
+}
+
+void TAnnouncer::AnnounceResult(const QString& text)
+{
     if (text.isEmpty())
         return;
-    if (Pending.size() < MaxLines)
-        Pending.append(text);
+    closeGathering();
+    Ready.append(text);
+}
+
+void TAnnouncer::gather(TEntry entry)
+{
+    if (int(Pending.size()) < MaxLines)
+        Pending.push_back(std::move(entry));
     else
         ++LinesLeftOut;
     TicksSinceLast = 0;
@@ -22,25 +57,52 @@ void TAnnouncer::Announce(const QString& text)
 
 void TAnnouncer::Tick()
 {
-    if (Pending.isEmpty())
-        return;
-    ++TicksSinceLast;
-    ++TicksWaited;
-    if (TicksSinceLast >= QuietTicks || TicksWaited >= MaxWaitTicks)
-        speak();
+    if (TicksSinceSpoken < GapTicks)
+        ++TicksSinceSpoken;
+    if (!Pending.empty()) {
+        ++TicksSinceLast;
+        ++TicksWaited;
+        if (TicksSinceLast >= QuietTicks || TicksWaited >= MaxWaitTicks)
+            closeGathering();
+    }
+    if (!Ready.isEmpty() && TicksSinceSpoken >= GapTicks)
+        speak(Ready.takeFirst());
 }
 
-void TAnnouncer::speak()
+void TAnnouncer::closeGathering()
 {
-    // Hidden first, so that showing it again is an appearance even when the text repeats.
-    hide();
+    if (Pending.empty() && LinesLeftOut == 0)
+        return;
+    QStringList lines;
+    for (const TEntry& entry : Pending)
+        lines << (entry.count > 1 ? countedText(entry) : entry.text);
     if (LinesLeftOut > 0)
-        Pending.append(QStringLiteral("%1 more lines in the message log").arg(LinesLeftOut));
-    setAccessibleName(Pending.join(QStringLiteral(". ")));
+        lines << QStringLiteral("%1 more lines in the message log").arg(LinesLeftOut);
+    Ready.append(lines.join(QStringLiteral(". ")));
     Pending.clear();
     LinesLeftOut = 0;
     TicksSinceLast = 0;
     TicksWaited = 0;
+}
+
+QString TAnnouncer::countedText(const TEntry& entry)
+{
+    QStringList items;
+    for (const TCounted& item : entry.items)
+        items << (item.count > 1 && !item.many.isEmpty() ? item.many.arg(item.count) : item.one);
+    const QString last = items.takeLast();
+    const QString list =
+        items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return entry.verb + QLatin1Char(' ') + list;
+}
+
+void TAnnouncer::speak(const QString& text)
+{
+    // Hidden first, so that showing it again is an appearance even when the text repeats.
+    hide();
+    setAccessibleName(text);
+    TicksSinceSpoken = 0;
     ++SpokenCount;
     show();
+    emit spoken(text);
 }

@@ -154,7 +154,6 @@ constexpr const char* CivZero = "00";
 // Texts of our own, where the decoder's tool leaves operator input open.
 namespace Texts {
 constexpr const char* LimitError = "Enter the upper limit as a whole number from 0 to 65535 (KHz)";
-constexpr const char* NotInList = " is not one of the choices: sent as FF (none)";
 // A raw network link cannot set the far port's rate: the rate search found no rate of its own.
 constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote end)";
 constexpr const char* AddNetworkPort = "Add &Network Port...";

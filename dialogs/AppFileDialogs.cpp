@@ -12,8 +12,19 @@ const QString FileFilter = QStringLiteral("Decoder setups (*.json);;All files (*
 }
 
 TAppFileDialogs::TAppFileDialogs(QWidget* mainWindow)
-    : m_window(mainWindow), m_changes(new TfmSetupChanges(mainWindow)), m_folder(QDir::homePath())
+    : m_window(mainWindow), m_changes(new TfmSetupChanges(mainWindow)),
+      m_progress(new QProgressDialog(mainWindow)), m_folder(QDir::homePath())
 {
+    // One progress window, reused for every read and write, hidden between them.
+    m_progress->setObjectName(QStringLiteral("ProgressWindow"));
+    m_progress->setCancelButtonText(QStringLiteral("Cancel"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    // Short reads finish before a window would only flicker.
+    m_progress->setMinimumDuration(300);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->reset();
+    m_progress->hide();
 }
 
 TAppFileDialogs::~TAppFileDialogs() = default;
@@ -49,14 +60,14 @@ void TAppFileDialogs::ShowComparison(const QString& fileName, const QList<TSetup
 
 void TAppFileDialogs::BeginProgress(const QString& title, int total)
 {
-    EndProgress();
-    m_progress = new QProgressDialog(title, QStringLiteral("Cancel"), 0, total, m_window);
+    if (!m_progress)
+        return;
+    m_progress->reset();
     m_progress->setWindowTitle(title);
-    m_progress->setWindowModality(Qt::WindowModal);
-    // Short reads finish before a window would only flicker.
-    m_progress->setMinimumDuration(300);
-    m_progress->setAutoClose(false);
-    m_progress->setAutoReset(false);
+    // Screen readers name the window by this when it opens and when it closes.
+    m_progress->setAccessibleName(title);
+    m_progress->setLabelText(title);
+    m_progress->setRange(0, total);
     m_progress->setValue(0);
 }
 
@@ -75,7 +86,11 @@ bool TAppFileDialogs::ProgressCancelled() const
 
 void TAppFileDialogs::EndProgress()
 {
-    if (m_progress)
-        m_progress->deleteLater();
-    m_progress = nullptr;
+    if (!m_progress)
+        return;
+    // Hidden now, with its show timer stopped, before any other window opens: a window released
+    // for deletion later stays up over the next modal window, whose event loop does not delete it,
+    // and its pending show timer would even bring it up there.
+    m_progress->reset();
+    m_progress->hide();
 }

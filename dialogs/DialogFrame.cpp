@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,16 +10,10 @@
 #include <algorithm>
 
 namespace {
-constexpr char16_t ZeroWidthSpace = 0x200B;
 // The size a dialog has at the default font; it grows from there for larger text.
 constexpr const char* DesignSizeProperty = "designClientSize";
 // Pixel sizes are given for this font resolution.
 constexpr double DesignDpi = 96.0;
-
-bool isBreakChance(QChar c)
-{
-    return c == u'_' || c == u'\\' || c == u':';
-}
 } // namespace
 
 void SetUpDialogFrame(QDialog& dialog, QSize clientSize)
@@ -92,18 +85,6 @@ void CentreOnParentWindow(QDialog& dialog)
     const int left = owner.left() + owner.width() / 2 - dialog.width() / 2;
     const int top = owner.top() + owner.height() / 2 - dialog.height() / 2;
     dialog.setGeometry(QRect(QPoint(left, top), dialog.size()));
-}
-
-void SetMessageText(QLabel& label, const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size() + text.size() / 4);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        shown.append(text.at(i));
-        if (isBreakChance(text.at(i)) && i + 1 < text.size() && !text.at(i + 1).isSpace())
-            shown.append(QChar(ZeroWidthSpace));
-    }
-    label.setText(shown);
 }
 
 bool IsEnterKey(const QKeyEvent& event)

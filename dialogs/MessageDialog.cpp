@@ -24,7 +24,7 @@ void TMessageDialog::showMessage(const QString& text)
     // A second message while this one is still up must not replace the text the user is reading.
     if (isVisible())
         return;
-    SetMessageText(*Message, text);
+    Message->setText(text);
     Ok->setFocus();
     exec();
 }

@@ -4,6 +4,7 @@
 #include "ui_SetupChanges.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 
 TfmSetupChanges::TfmSetupChanges(QWidget* parent)
@@ -12,11 +13,21 @@ TfmSetupChanges::TfmSetupChanges(QWidget* parent)
     ui->setupUi(this);
     ui->tblChanges->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->tblChanges->verticalHeader()->setVisible(false);
+    // Tab leaves the table for the buttons; the arrows walk its cells.
+    ui->tblChanges->setTabKeyNavigation(false);
     connect(ui->btnRestore, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfmSetupChanges::~TfmSetupChanges() = default;
+
+void TfmSetupChanges::keyPressEvent(QKeyEvent* event)
+{
+    // Escape keeps QDialog's meaning: Cancel, or Close for a comparison.
+    if (PressFocusedButton(*this, *event))
+        return;
+    QDialog::keyPressEvent(event);
+}
 
 void TfmSetupChanges::fill(const QString& summary, const QList<TSetupDifference>& rows)
 {

@@ -23,6 +23,9 @@ public:
     bool AskRestore(const QString& fileName, const QString& parts, const QList<TSetupDifference>& changes);
     void ShowComparison(const QString& fileName, const QList<TSetupDifference>& differences);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fill(const QString& summary, const QList<TSetupDifference>& rows);
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -43,6 +42,28 @@ struct TPanelName
 };
 constexpr std::array<TPanelName, 3> PanelNames = {
     {{"Band", false}, {"Frequency", false}, {"Firmware version", true}}};
+// Lines logged after each read of the decoder, one for each part: a screen reader hears a burst of
+// them as one sentence, "Read the radio setup, antennas and 12 band limits".
+struct TReadLine
+{
+    const char* prefix;
+    const char* suffix;
+    const char* one;
+    const char* many;
+};
+constexpr std::array<TReadLine, 3> ReadLines = {{
+    {Texts::RadioReceived, "", "the radio setup", ""},
+    {Texts::AntennaReceived, "", "antennas", ""},
+    {Texts::LimitReceivedPrefix, Texts::LimitReceivedSuffix, "1 band limit", "%1 band limits"},
+}};
+const TReadLine* readLine(const QString& text)
+{
+    for (const TReadLine& line : ReadLines) {
+        if (text.startsWith(QLatin1String(line.prefix)) && text.endsWith(QLatin1String(line.suffix)))
+            return &line;
+    }
+    return nullptr;
+}
 // Client area, status bar included, at the default font.
 constexpr QSize ClientSize{865, 333};
 } // namespace
@@ -339,6 +360,11 @@ void TfmMain::turnPage(int step)
 {
     const int count = ui->ConfigPages->count();
     ui->ConfigPages->setCurrentIndex((ui->ConfigPages->currentIndex() + step + count) % count);
+    // Turned from outside the pages, the focus goes to the page's tab, so that the next Enter acts on
+    // the page rather than on the port list (which would choose the port again).
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !ui->ConfigPages->isAncestorOf(focus))
+        ui->ConfigPages->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool TfmMain::portListEvent(QEvent* event)
@@ -429,9 +455,22 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfmMain::LogMessage(const QString& text)
+void TfmMain::LogMessage(const QString& text, TSpeech speech)
 {
-    Announcer->Announce(text);
+    switch (speech) {
+    case TSpeech::Gathered:
+        if (const TReadLine* read = readLine(text))
+            Announcer->AnnounceCounted(text, QStringLiteral("Read"), QLatin1String(read->one),
+                                       QLatin1String(read->many));
+        else
+            Announcer->Announce(text);
+        break;
+    case TSpeech::Result:
+        Announcer->AnnounceResult(text);
+        break;
+    case TSpeech::InBox:
+        break;
+    }
     // The log keeps every line, and a block of the text document costs some 600 bytes: lines share
     // blocks, a few to one, joined by line separators, which read back as line breaks. More lines to a
     // block would make every append lay out a longer block.
@@ -448,6 +487,12 @@ void TfmMain::LogMessage(const QString& text)
     end.insertText(QChar(QChar::LineSeparator) + text);
     if (following)
         bar->setValue(bar->maximum());
+}
+
+void TfmMain::logAndShowError(const QString& line, const QString& shown)
+{
+    LogMessage(line, TSpeech::InBox);
+    Dialogs->ShowError(shown.isEmpty() ? line : shown);
 }
 
 QStringList TfmMain::logLines() const
@@ -471,6 +516,6 @@ void TfmMain::setMainTimerEnabled(bool on)
 
 int TfmMain::itemIndex(const QComboBox* box)
 {
-    // Free text typed into an editable list counts as the item it names, or as no item at all.
-    return box->findText(box->currentText(), Qt::MatchFixedString);
+    // The lists offer fixed choices only; -1 when none is chosen.
+    return box->currentIndex();
 }

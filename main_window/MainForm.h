@@ -52,7 +52,17 @@ public:
     // The windows of the "File" menu; without them its actions do nothing.
     void setFileDialogs(TFileDialogs* dialogs) { FileDialogs = dialogs; }
 
-    void LogMessage(const QString& text);
+    // How a log line reaches a screen reader: with the lines around it; by itself, after them (the
+    // result of an action); or not at all, since an error box shows it and is read.
+    enum class TSpeech
+    {
+        Gathered,
+        Result,
+        InBox
+    };
+    void LogMessage(const QString& text, TSpeech speech = TSpeech::Gathered);
+    // Logs the line and shows it (or the box's own text, if given) in the error box.
+    void logAndShowError(const QString& line, const QString& shown = QString());
 
     // Centres the window on its screen's available area, smaller if the screen is too small for it;
     // then its contents scroll.
@@ -101,7 +111,7 @@ public:
     int baudIndex() const { return BaudIndex; }
     QString statusPanel(int index) const;
     // What screen readers were last told without a focus change (connection results, log lines).
-    const TAnnouncer& announcer() const { return *Announcer; }
+    TAnnouncer& announcer() const { return *Announcer; }
     QStringList logLines() const;
 
 protected:

@@ -111,9 +111,7 @@ void TfmMain::connectPortWatch()
 void TfmMain::reportOpenFailure(const QString& name, const QString& explanation)
 {
     // The cause and the remedy go below the port's line; the box grows to hold them.
-    const QString text = QString::fromLatin1(Texts::ErrorOpening) + name + QLatin1Char('\n') + explanation;
-    LogMessage(text);
-    Dialogs->ShowError(text);
+    logAndShowError(QString::fromLatin1(Texts::ErrorOpening) + name + QLatin1Char('\n') + explanation);
 }
 
 void TfmMain::showPortState(const QString& text)

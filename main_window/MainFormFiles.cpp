@@ -56,7 +56,12 @@ void TfmMain::setupFileMenu()
         action->setShortcut(item.keys);
         action->setStatusTip(QString::fromLatin1(item.description));
         action->setToolTip(QString::fromLatin1(item.description));
-        connect(action, &QAction::triggered, this, item.slot);
+        connect(action, &QAction::triggered, this, [this, slot = item.slot] {
+            (this->*slot)();
+            // The keyboard comes back to the main window when the action's last window closes,
+            // also where the window system leaves no window active.
+            activateWindow();
+        });
     }
     menu->addSeparator();
     QAction* quit = menu->addAction(QStringLiteral("&Quit"));
@@ -109,9 +114,10 @@ std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& title, const
     if (result.Ok)
         return result.Setup;
     const QString text = failurePrefix + result.readFailure();
-    LogMessage(text);
-    if (!result.Cancelled)
-        Dialogs->ShowError(text);
+    if (result.Cancelled)
+        LogMessage(text, TSpeech::Result);
+    else
+        logAndShowError(text);
     return std::nullopt;
 }
 
@@ -129,11 +135,10 @@ void TfmMain::mnuSaveSetupClick()
         return;
     const QString error = SaveSetupFile(path, *setup);
     if (!error.isEmpty()) {
-        LogMessage(QStringLiteral("Setup not saved: ") + error);
-        Dialogs->ShowError(error);
+        logAndShowError(QStringLiteral("Setup not saved: ") + error, error);
         return;
     }
-    LogMessage(QStringLiteral("Setup saved to ") + name);
+    LogMessage(QStringLiteral("Setup saved to ") + name, TSpeech::Result);
 }
 
 void TfmMain::mnuCompareClick()
@@ -145,8 +150,7 @@ void TfmMain::mnuCompareClick()
         return;
     const TSetupReadResult file = LoadSetupFile(path);
     if (!file.Setup) {
-        LogMessage(QStringLiteral("Not compared: ") + file.Error);
-        Dialogs->ShowError(file.Error);
+        logAndShowError(QStringLiteral("Not compared: ") + file.Error, file.Error);
         return;
     }
     const QString name = QFileInfo(path).fileName();
@@ -157,7 +161,8 @@ void TfmMain::mnuCompareClick()
     const QList<TSetupDifference> differences = CompareSetups(*decoder, *file.Setup);
     LogMessage(differences.isEmpty()
                    ? QStringLiteral("Compared with %1: no differences").arg(name)
-                   : QStringLiteral("Compared with %1: %2 differences").arg(name).arg(differences.size()));
+                   : QStringLiteral("Compared with %1: %2 differences").arg(name).arg(differences.size()),
+               TSpeech::Result);
     FileDialogs->ShowComparison(name, differences);
 }
 
@@ -171,8 +176,7 @@ void TfmMain::mnuRestoreSetupClick()
     // A bad file is refused before anything is sent.
     const TSetupReadResult file = LoadSetupFile(path);
     if (!file.Setup) {
-        LogMessage(QStringLiteral("Nothing restored: ") + file.Error);
-        Dialogs->ShowError(file.Error);
+        logAndShowError(QStringLiteral("Nothing restored: ") + file.Error, file.Error);
         return;
     }
     const TDecoderSetup& wanted = *file.Setup;
@@ -183,7 +187,7 @@ void TfmMain::mnuRestoreSetupClick()
         return;
     const QString parts = DescribeParts(wanted);
     if (!FileDialogs->AskRestore(name, parts, CompareSetups(*before, wanted))) {
-        LogMessage(QStringLiteral("Nothing restored from %1: cancelled").arg(name));
+        LogMessage(QStringLiteral("Nothing restored from %1: cancelled").arg(name), TSpeech::Result);
         return;
     }
 
@@ -194,8 +198,7 @@ void TfmMain::mnuRestoreSetupClick()
             QStringLiteral("Restore from %1 %2; %3")
                 .arg(name, written.Cancelled ? QStringLiteral("cancelled") : QStringLiteral("stopped"),
                      written.writeReport());
-        LogMessage(text);
-        Dialogs->ShowError(text);
+        logAndShowError(text);
         return;
     }
 
@@ -213,9 +216,8 @@ void TfmMain::mnuRestoreSetupClick()
         const QString text =
             QStringLiteral("Restore from %1 not verified: the decoder holds other values: %2")
                 .arg(name, lines.join(QStringLiteral("; ")));
-        LogMessage(text);
-        Dialogs->ShowError(text);
+        logAndShowError(text);
         return;
     }
-    LogMessage(QStringLiteral("Restored from %1: %2; verified").arg(name, parts));
+    LogMessage(QStringLiteral("Restored from %1: %2; verified").arg(name, parts), TSpeech::Result);
 }

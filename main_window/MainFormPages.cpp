@@ -10,23 +10,6 @@
 
 using namespace Catalogue;
 
-namespace {
-
-// A caption without its access-key marker: "Ba&ud" reads "Baud"; "&&" stands for one '&'.
-QString captionText(const QString& caption)
-{
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break;
-        text.append(caption.at(i));
-    }
-    return text;
-}
-
-} // namespace
-
 int TfmMain::radioTypeIndex() const
 {
     return itemIndex(ui->cbRadioType);
@@ -62,18 +45,6 @@ void TfmMain::btnRadioSaveClick()
             return;
     } else {
         ui->edCIV->setText(QString::fromLatin1(Texts::CivZero));
-    }
-
-    // An item index of -1 (free text that names no item) goes out as FF, as the decoder expects;
-    // the log says so, so the operator is not left guessing.
-    const std::array<std::pair<QComboBox*, QLabel*>, 4> lists = {{{ui->cbRadioNumber, ui->lblNumber},
-                                                                  {ui->cbRadioType, ui->lblType},
-                                                                  {ui->cbBaudRate, ui->lblBaud},
-                                                                  {ui->cbAuxRS232, ui->lblAux}}};
-    for (const auto& [box, label] : lists) {
-        if (itemIndex(box) < 0)
-            LogMessage(captionText(label->text()) + QStringLiteral(" \"") + box->currentText() +
-                       QLatin1Char('"') + QString::fromLatin1(Texts::NotInList));
     }
 
     TRadioSetup radio;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -111,6 +112,13 @@ private slots:
     void burstOfLinesIsSpokenTogether();
     void lostLinkIsSpokenOnce();
     void floodOfLinesIsCounted();
+    void readLinesAreCounted_data();
+    void readLinesAreCounted();
+    void resultIsSpokenByItselfAfterTheLines_data();
+    void resultIsSpokenByItselfAfterTheLines();
+    void lostConnectionIsSpokenOncePerEvent_data();
+    void lostConnectionIsSpokenOncePerEvent();
+    void fixedChoiceListsArePlain();
 };
 
 void TestAccessibility::segments_data()
@@ -437,6 +445,170 @@ void TestAccessibility::floodOfLinesIsCounted()
     QCOMPARE(parts.first(), QString("Band limit updated"));
     QCOMPARE(parts.last(), QString("%1 more lines in the message log").arg(300 - TAnnouncer::MaxLines));
     QCOMPARE(rig.log().size(), 300);
+}
+
+namespace {
+
+QStringList spokenTexts(const QSignalSpy& spy)
+{
+    QStringList texts;
+    for (const QList<QVariant>& signal : spy)
+        texts << signal.first().toString();
+    return texts;
+}
+
+QByteArray limitFrame(int band, int kHz)
+{
+    return QStringLiteral("[TAAR0151H00M%1%2]")
+        .arg(band, 2, 16, QLatin1Char('0'))
+        .arg(kHz, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .toLatin1();
+}
+
+const QByteArray RadioFrame = "[TA8R0151H00M03010205940100010304]";
+const QByteArray AntennaFrame = "[TA2R0151H00M010203040506070801020304]";
+
+} // namespace
+
+void TestAccessibility::readLinesAreCounted_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QString>("spoken");
+    QByteArrayList whole = {RadioFrame, AntennaFrame};
+    for (int band = 1; band <= 12; ++band)
+        whole << limitFrame(band, 1000 * band);
+    QTest::newRow("the whole setup") << whole << "Read the radio setup, antennas and 12 band limits";
+    QTest::newRow("one line is itself")
+        << QByteArrayList{limitFrame(7, 14350)} << "Upper limit for 20M received";
+    QTest::newRow("a limit and the radio")
+        << QByteArrayList{limitFrame(7, 14350), RadioFrame} << "Read 1 band limit and the radio setup";
+    QTest::newRow("among other lines")
+        << QByteArrayList{"[TA9R0151H00]", RadioFrame, AntennaFrame, "[TA3R0151H00]"}
+        << "Radio configuration updated. Read the radio setup and antennas. Antenna assignments updated";
+}
+
+// The lines logged after a read, one per part, are heard as one short sentence; the log keeps them all.
+void TestAccessibility::readLinesAreCounted()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QString, spoken);
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+    QSignalSpy spy(&rig.form->announcer(), &TAnnouncer::spoken);
+    for (const QByteArray& line : lines)
+        rig.receive(line);
+    rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+    QCOMPARE(spokenTexts(spy), QStringList({spoken}));
+    QCOMPARE(rig.log().size(), lines.size());
+}
+
+void TestAccessibility::resultIsSpokenByItselfAfterTheLines_data()
+{
+    QTest::addColumn<int>("linesBefore");
+    QTest::addColumn<int>("ticksBefore");
+    QTest::newRow("nothing before") << 0 << 0;
+    QTest::newRow("a line just before") << 1 << 0;
+    QTest::newRow("a flood just before") << 300 << 0;
+    QTest::newRow("a line just spoken") << 1 << TAnnouncer::QuietTicks;
+}
+
+// The result of an action is heard alone, after everything before it, however many lines came first;
+// lines after it follow it.
+void TestAccessibility::resultIsSpokenByItselfAfterTheLines()
+{
+    QFETCH(int, linesBefore);
+    QFETCH(int, ticksBefore);
+    TAnnouncer announcer(nullptr);
+    QSignalSpy spy(&announcer, &TAnnouncer::spoken);
+    // The tick of each message: each stays up for the gap before the next replaces it.
+    QList<int> ticksOfMessages;
+    int tick = 0;
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i, ++tick) {
+            announcer.Tick();
+            if (spy.size() > ticksOfMessages.size())
+                ticksOfMessages << tick;
+        }
+    };
+    for (int i = 0; i < linesBefore; ++i)
+        announcer.Announce(QStringLiteral("Band limit updated"));
+    ticks(ticksBefore);
+    const QString result = QStringLiteral("Restored from station.json: antennas; verified");
+    announcer.AnnounceResult(result);
+    announcer.Announce(QStringLiteral("Port /dev/ttyUSB0 lost"));
+    ticks(4 * TAnnouncer::MaxWaitTicks);
+    QStringList spoken = spokenTexts(spy);
+    QCOMPARE(spoken.size(), linesBefore > 0 ? 3 : 2);
+    QCOMPARE(spoken.takeLast(), QString("Port /dev/ttyUSB0 lost"));
+    QCOMPARE(spoken.takeLast(), result);
+    if (linesBefore > 0)
+        QVERIFY(spoken.first().startsWith("Band limit updated"));
+    for (int i = 1; i < ticksOfMessages.size(); ++i)
+        QVERIFY(ticksOfMessages[i] - ticksOfMessages[i - 1] >= TAnnouncer::GapTicks);
+}
+
+void TestAccessibility::lostConnectionIsSpokenOncePerEvent_data()
+{
+    QTest::addColumn<bool>("whileSearching");
+    QTest::addColumn<bool>("failsLater");
+    QTest::newRow("port refused") << false << false;
+    QTest::newRow("another port refused during the search") << true << false;
+    QTest::newRow("network port fails during the search") << true << true;
+}
+
+// "Disconected" is heard once for each loss; the open error is read from its box, not a second time
+// by the announcer.
+void TestAccessibility::lostConnectionIsSpokenOncePerEvent()
+{
+    QFETCH(bool, whileSearching);
+    QFETCH(bool, failsLater);
+    TMainWindowRig rig({"/dev/ttyUSB0", "/dev/ttyUSB1"});
+    rig.tick();
+    QSignalSpy spy(&rig.form->announcer(), &TAnnouncer::spoken);
+    if (whileSearching) {
+        rig.choosePort(1);
+        rig.ticks(10);
+    }
+    if (failsLater) {
+        rig.port->failOpen(QStringLiteral("Connection refused"));
+    } else {
+        rig.port->openSucceeds = false;
+        rig.port->error = QStringLiteral("Permission denied");
+        rig.choosePort(2);
+    }
+    rig.ticks(4 * TAnnouncer::MaxWaitTicks);
+    const QStringList spoken = spokenTexts(spy);
+    QCOMPARE(spoken.join(". ").count("Disconected"), whileSearching ? 1 : 0);
+    QCOMPARE(rig.dialogs.Shown().size(), 1);
+    const QString error = rig.dialogs.Shown().first().First;
+    QVERIFY(error.startsWith("Error opening"));
+    for (const QString& message : spoken)
+        QVERIFY2(!message.contains("Error opening"), qPrintable(message));
+    QVERIFY(rig.log().join(QLatin1Char('\n')).contains(error));
+}
+
+// The lists of fixed choices are plain lists, not editable ones; a screen reader reads the choice
+// and hears it change under the arrow keys.
+void TestAccessibility::fixedChoiceListsArePlain()
+{
+    TMainWindowRig rig;
+    QVERIFY(rig.showActive());
+    for (const char* name : {"cbRadioNumber", "cbRadioType", "cbBaudRate", "cbAuxRS232"}) {
+        QComboBox* box = rig.combo(name);
+        QVERIFY2(!box->isEditable(), name);
+        QVERIFY2(!box->lineEdit(), name);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY2(iface, name);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QVERIFY2(!iface->state().editable, name);
+        box->setFocus();
+        box->setCurrentIndex(0);
+        rig.press(Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(iface->text(QAccessible::Value), box->itemText(1));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,8 +1,9 @@
-// The four modal dialogs as the main window uses them, through TAppDialogs, and the scripted stand-in
-// other tests use instead of them. A modal exec() is answered from inside its own event loop: a
-// zero-time single shot sends keys to the dialog that is up.
+// The modal dialogs as the main window uses them, through TAppDialogs and TAppFileDialogs, and the
+// scripted stand-in other tests use instead of them. A modal exec() is answered from inside its own event
+// loop: a zero-time single shot sends keys to the dialog that is up.
 
 #include "dialogs/AppDialogs.h"
+#include "dialogs/AppFileDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +28,10 @@ enum class Which
     Error,
     Notice,
     Confirm,
-    Limit
+    Limit,
+    NetworkPort,
+    Restore,
+    Compare
 };
 
 const char* dialogName(Which which)
@@ -40,6 +45,11 @@ const char* dialogName(Which which)
         return "TfmConfirm";
     case Which::Limit:
         return "TfmGetFreq";
+    case Which::NetworkPort:
+        return "TfmNetPort";
+    case Which::Restore:
+    case Which::Compare:
+        return "TfmSetupChanges";
     }
     return "";
 }
@@ -93,11 +103,29 @@ template <typename T> T* control(const QDialog& dialog, const char* name)
     return dialog.findChild<T*>(QLatin1String(name));
 }
 
-// The characters a label shows: line-break chances are zero-width and not part of the text.
-QString visibleText(const QLabel& label)
+// The columns and rows of a label where its text leaves ink, in its own coordinates.
+QRect inkOf(QLabel& label)
 {
-    return QString(label.text()).remove(QChar(0x200B));
+    const QImage image = label.grab().toImage();
+    const QRgb paper = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != paper)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
+
+// The text a button shows, without its access-key marker.
+QString buttonText(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    return button ? QString(button->text()).remove(QLatin1Char('&')) : QString();
+}
+
+const QList<TSetupDifference> TwoChanges = {{"Antenna 160M", "0", "1"}, {"Antenna 80M", "0", "2"}};
 
 QImage glyph(const QIcon& icon)
 {
@@ -139,6 +167,9 @@ private slots:
     void messageBoxesCloseOnlyThroughOk();
     void enterAndSpace_data();
     void enterAndSpace();
+    void enterOnEveryButton_data();
+    void enterOnEveryButton();
+    void changesTableKeys();
     void confirmationStartsOnNoEveryTime_data();
     void confirmationStartsOnNoEveryTime();
 
@@ -166,6 +197,8 @@ private:
 
     std::unique_ptr<QWidget> MainWindow;
     std::unique_ptr<TAppDialogs> Dialogs;
+    // Made when a test opens one of its windows.
+    std::unique_ptr<TAppFileDialogs> FileDialogs;
 };
 
 void TDialogsTest::init()
@@ -178,6 +211,7 @@ void TDialogsTest::init()
 
 void TDialogsTest::cleanup()
 {
+    FileDialogs.reset();
     Dialogs.reset();
     MainWindow.reset();
 }
@@ -202,6 +236,19 @@ bool TDialogsTest::open(Which which, const QString& first, const QString& second
         return Dialogs->AskYesNo(first, second);
     case Which::Limit:
         return Dialogs->AskLimit(first, second);
+    case Which::NetworkPort: {
+        QString entry = first;
+        return Dialogs->AskNetworkPort(entry);
+    }
+    case Which::Restore:
+    case Which::Compare:
+        if (!FileDialogs)
+            FileDialogs = std::make_unique<TAppFileDialogs>(MainWindow.get());
+        if (which == Which::Restore)
+            return FileDialogs->AskRestore(QStringLiteral("station.json"), QStringLiteral("antennas"),
+                                           TwoChanges);
+        FileDialogs->ShowComparison(QStringLiteral("station.json"), TwoChanges);
+        return dialog(which).result() == QDialog::Accepted;
     }
     return false;
 }
@@ -569,6 +616,68 @@ void TDialogsTest::enterAndSpace()
         QCOMPARE(Dialogs->LimitText(), QStringLiteral("14350"));
 }
 
+void TDialogsTest::enterOnEveryButton_data()
+{
+    QTest::addColumn<Which>("which");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("error: OK") << Which::Error << "OK" << true;
+    QTest::newRow("notice: OK") << Which::Notice << "OK" << true;
+    QTest::newRow("confirm: Yes") << Which::Confirm << "Yes" << true;
+    QTest::newRow("confirm: No") << Which::Confirm << "No" << false;
+    QTest::newRow("limit: OK") << Which::Limit << "OK" << true;
+    QTest::newRow("limit: Cancel") << Which::Limit << "Cancel" << false;
+    QTest::newRow("network port: OK") << Which::NetworkPort << "OK" << true;
+    QTest::newRow("network port: Cancel") << Which::NetworkPort << "Cancel" << false;
+    QTest::newRow("restore: Restore") << Which::Restore << "Restore" << true;
+    QTest::newRow("restore: Cancel") << Which::Restore << "Cancel" << false;
+    QTest::newRow("compare: Close") << Which::Compare << "Close" << false;
+}
+
+// Tab reaches every button of every dialog, and Enter presses the one that has the focus.
+void TDialogsTest::enterOnEveryButton()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, button);
+    QFETCH(bool, result);
+    bool closed = false;
+    whenShown([&](QDialog& shown) {
+        for (int tabs = 0; tabs < 8 && buttonText(shown.focusWidget()) != button; ++tabs)
+            press(shown, Qt::Key_Tab);
+        QCOMPARE(buttonText(shown.focusWidget()), button);
+        press(shown, Qt::Key_Return);
+        closed = !shown.isVisible();
+    });
+    QCOMPARE(open(which, QStringLiteral("station:7001")), result);
+    QVERIFY2(closed, "Enter left the dialog open");
+}
+
+// In the list of changes Tab and Shift+Tab go on to the buttons, and the arrows walk the cells.
+void TDialogsTest::changesTableKeys()
+{
+    whenShown([&](QDialog& shown) {
+        auto* table = control<QTableWidget>(shown, "tblChanges");
+        QVERIFY(table);
+        QCOMPARE(focusName(shown), QString("btnCancel"));
+        press(shown, Qt::Key_Tab);
+        QCOMPARE(focusName(shown), QString("tblChanges"));
+        table->setCurrentCell(0, 0);
+        press(shown, Qt::Key_Right);
+        press(shown, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 1);
+        press(shown, Qt::Key_Tab);
+        QCOMPARE(focusName(shown), QString("btnRestore"));
+        press(shown, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(shown), QString("tblChanges"));
+        QCOMPARE(table->currentRow(), 1);
+        press(shown, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(shown), QString("btnCancel"));
+        press(shown, Qt::Key_Escape);
+    });
+    QVERIFY(!open(Which::Restore));
+}
+
 void TDialogsTest::confirmationStartsOnNoEveryTime_data()
 {
     QTest::addColumn<int>("earlierTabs"); // -1: no earlier question
@@ -658,7 +767,8 @@ void TDialogsTest::textsShownAsGiven()
             const QString name = expected.section(u'=', 0, 0);
             const QLabel* label = control<QLabel>(shown, qPrintable(name));
             QVERIFY2(label, qPrintable(name));
-            QCOMPARE(visibleText(*label), expected.section(u'=', 1));
+            // Exactly the text given: nothing invisible added, which braille would show.
+            QCOMPARE(label->text(), expected.section(u'=', 1));
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
         // A screen reader reads the labels with the dialog; a description repeating them would be
@@ -708,16 +818,20 @@ void TDialogsTest::longTextStaysInsideTheLabel()
     QFETCH(QString, label);
     QFETCH(QString, text);
     whenShown([&](QDialog& shown) {
-        const QLabel* message = control<QLabel>(shown, qPrintable(label));
-        const QRect room = message->contentsRect();
-        const QRect needed =
-            message->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, message->text());
-        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
-                                                       .arg(needed.width())
-                                                       .arg(needed.height())
-                                                       .arg(room.width())
-                                                       .arg(room.height())));
-        QCOMPARE(visibleText(*message), text);
+        QLabel* message = control<QLabel>(shown, qPrintable(label));
+        // Cut text leaves ink up to the label's edges; whole text keeps clear of them.
+        const QRect room = message->rect().adjusted(1, 1, -1, -1);
+        const QRect ink = inkOf(*message);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(room.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in a label of %5x%6")
+                                                    .arg(ink.x())
+                                                    .arg(ink.y())
+                                                    .arg(ink.width())
+                                                    .arg(ink.height())
+                                                    .arg(message->width())
+                                                    .arg(message->height())));
+        QVERIFY(message->heightForWidth(message->width()) <= message->height());
+        QCOMPARE(message->text(), text);
         dismiss(shown);
     });
     open(which, text);

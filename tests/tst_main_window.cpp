@@ -57,7 +57,6 @@ private slots:
     void loadEmptiesCivUntilAnIcomRecord();
     void radioSave_data();
     void radioSave();
-    void typedTextNamingNoItemIsLogged();
     void radioWrittenFollowsNewRadioNumber();
     void antennas();
     void limits();
@@ -794,16 +793,6 @@ void TestMainWindow::radioSave_data()
         rig.child<QLineEdit>("edCIV")->setText("94");
     }) << QByteArray::fromHex("03 01 05 00 00 00 00 00 01 FF")
                                        << QString() << QString("00");
-    QTest::newRow("typed text naming no item goes out as FF") << Edit([](TMainWindowRig& rig) {
-        rig.combo("cbRadioType")->setEditText("Kenwod");
-        rig.combo("cbBaudRate")->setEditText("115200");
-    }) << QByteArray::fromHex("03 01 FF FF 00 00 00 00 01 FF") << QString()
-                                                              << QString("00");
-    QTest::newRow("typed text naming an item counts as it") << Edit([](TMainWindowRig& rig) {
-        rig.combo("cbRadioType")->setEditText("icom");
-        rig.child<QLineEdit>("edCIV")->setText("94");
-    }) << QByteArray::fromHex("03 01 02 00 94 00 00 00 01 FF")
-                                                            << QString() << QString("94");
 }
 
 void TestMainWindow::radioSave()
@@ -826,20 +815,6 @@ void TestMainWindow::radioSave()
         QVERIFY(rig.dialogs.Shown().isEmpty());
     }
     QCOMPARE(rig.child<QLineEdit>("edCIV")->text(), civAfter);
-}
-
-void TestMainWindow::typedTextNamingNoItemIsLogged()
-{
-    TMainWindowRig rig;
-    rig.connect();
-    rig.combo("cbRadioNumber")->setEditText("Radio 9");
-    rig.combo("cbAuxRS232")->setEditText("Yaesu");
-    rig.combo("cbRadioType")->setEditText("kenwood (if)"); // names an item: not logged
-    rig.click("btnRadioSave");
-    QCOMPARE(rig.log(), QStringList({"Number \"Radio 9\" is not one of the choices: sent as FF (none)",
-                                     "Aux RS-232 \"Yaesu\" is not one of the choices: sent as FF (none)"}));
-    QCOMPARE(rig.sentFrames().last(),
-             BuildFrame(0x51, CMD_WRITE_RADIO, QByteArray::fromHex("03 FF 03 00 00 00 00 FF 01 FF")));
 }
 
 void TestMainWindow::radioWrittenFollowsNewRadioNumber()

@@ -73,6 +73,8 @@ private slots:
     void tabLeavesTheMessageLog();
     void ctrlKeysTurnPagesFromAnywhere_data();
     void ctrlKeysTurnPagesFromAnywhere();
+    void pageKeysTakeTheFocusToThePage_data();
+    void pageKeysTakeTheFocusToThePage();
     void accessKeysAreUniqueOnEachPage();
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
@@ -348,6 +350,46 @@ void TestMainWindowKeys::ctrlKeysTurnPagesFromAnywhere()
     }
     QCOMPARE(seen, expected);
     QCOMPARE(rig.port->openCalls, 0);
+}
+
+void TestMainWindowKeys::pageKeysTakeTheFocusToThePage_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("port list, Ctrl+PageDown") << "CommListBox" << int(Qt::Key_PageDown) << ctrl;
+    QTest::newRow("port list, Ctrl+PageUp twice") << "CommListBox" << int(Qt::Key_PageUp) << ctrl;
+    QTest::newRow("message log, Ctrl+Tab") << "MsgMemo" << int(Qt::Key_Tab) << ctrl;
+    QTest::newRow("Close App, Ctrl+PageDown") << "BitBtn1" << int(Qt::Key_PageDown) << ctrl;
+}
+
+// A page turned from outside the pages takes the focus to its tab, so the next Enter acts on the
+// page (Save on the antenna page) and not on the control the keys came from (choosing the port again).
+void TestMainWindowKeys::pageKeysTakeTheFocusToThePage()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TMainWindowRig rig;
+    rig.connect();
+    QVERIFY(rig.showActive());
+    auto* list = rig.child<QListWidget>("CommListBox");
+    list->setCurrentRow(1);
+    rig.child<QWidget>(focus)->setFocus();
+    const int opened = rig.port->openCalls;
+    do
+        rig.press(key, Qt::KeyboardModifiers(modifiers));
+    while (pages(rig)->currentIndex() != 1);
+    QCOMPARE(rig.focused(), pages(rig)->tabBar());
+    QByteArray antennas;
+    for (int antenna : rig.antennas())
+        antennas.append(char(antenna));
+    rig.clearSent();
+    rig.press(Qt::Key_Return);
+    QCOMPARE(rig.sentFrames(), QByteArrayList({BuildFrame(0x51, CMD_WRITE_ANTENNAS, antennas)}));
+    QCOMPARE(rig.port->openCalls, opened);
+    QCOMPARE(rig.form->linkState(), lsConnected);
 }
 
 // What an access key reaches: the buddy of a label, the button itself, or a page (by its index).
