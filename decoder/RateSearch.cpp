@@ -14,6 +14,12 @@ int TRateSearch::rate() const
 
 void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)
 {
+    prepare(address, onlyBaudIndex);
+    tick();
+}
+
+void TRateSearch::prepare(std::uint8_t address, int onlyBaudIndex)
+{
     m_address = address;
     m_onlyOne = onlyBaudIndex >= BAUD_INDEX_FIRST && onlyBaudIndex <= BAUD_INDEX_LAST;
     m_baudIndex = m_onlyOne ? onlyBaudIndex : BAUD_INDEX_LAST;
@@ -23,15 +29,13 @@ void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)
     m_found = false;
     m_running = true;
     emit tryingRate(m_baudIndex);
-    tick();
 }
 
 void TRateSearch::tick()
 {
     if (!m_running)
         return;
-    // The window's connection manager: a step every SEARCH_POLL_TICKS + 1 ticks; a ping while
-    // attempts are left, else the next lower rate.
+    // A step every SEARCH_POLL_TICKS + 1 ticks; a ping while attempts are left, else the next lower rate.
     if (m_pollTicks > 0) {
         --m_pollTicks;
         return;

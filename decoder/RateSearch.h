@@ -1,7 +1,7 @@
 #pragma once
-// TRateSearch: finds the decoder's link rate without a window, on the window's schedule: three pings
-// per rate, a ping every fourth 50 ms tick, 57600 bit/s down to 1200; or only the one rate given.
-// The owner hands it every packet that passed the route filter and ticks it every 50 ms.
+// TRateSearch: finds the decoder's link rate: three pings per rate, a ping every fourth 50 ms tick,
+// 57600 bit/s down to 1200; or only the one rate given. The window's connection manager and the
+// command line both run it; the owner ticks it every 50 ms and tells it of valid ping answers.
 
 #include "link/FrameCodec.h"
 
@@ -17,8 +17,13 @@ class TRateSearch : public QObject
 public:
     explicit TRateSearch(TComm& comm, QObject* parent = nullptr);
 
-    // Starts at the fastest rate, or tries only the rate of this index (1 1200 .. 7 57600).
+    // Starts at the fastest rate, or tries only the rate of this index (1 1200 .. 7 57600), and
+    // sends the first ping at once.
     void start(std::uint8_t address, int onlyBaudIndex = 0);
+    // The same, but the first ping leaves on the next tick.
+    void prepare(std::uint8_t address, int onlyBaudIndex = 0);
+    // Stops without a result and without a signal: the owner gave up the connection.
+    void cancel() { m_running = false; }
     void tick();
     void HandlePacket(const TNetPacket& packet);
 
@@ -28,6 +33,8 @@ public:
     int baudIndex() const { return m_baudIndex; }
     // The rate as a number, 0 while none is found.
     int rate() const;
+    // Ticks until the next ping or rate step; the owner's keep-alive goes on from here.
+    int pollTicks() const { return m_pollTicks; }
 
 signals:
     void finished();

@@ -2,6 +2,10 @@
 // The decoder as the tool sees it over the wire: one request line in, the reply frames out, plus the
 // unrequested traffic (band data, CI-V notices) one live step at a time. No IO and no clock, so
 // every answer can be checked in a unit test.
+//
+// It reads and writes the payloads byte by byte on its own, on purpose, instead of sharing the
+// tool's payload rules in decoder/: a fault in those rules then shows as a disagreement between the
+// two sides rather than cancelling out.
 
 #include "decoder/MessageCatalogue.h"
 

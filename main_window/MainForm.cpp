@@ -3,6 +3,7 @@
 #include "accessibility/Announcer.h"
 #include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
+#include "decoder/RateSearch.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/WindowPlacement.h"
@@ -166,6 +167,12 @@ void TfmMain::FormCreate()
     Session->setTimerEnabled(false);
     connect(Session.get(), &TDecoderSession::addressChanged, this,
             [this](std::uint8_t address) { DeviceAddress = address; });
+    RateSearch = std::make_unique<TRateSearch>(*Comm);
+    // The lamp names the rate being tried.
+    connect(RateSearch.get(), &TRateSearch::tryingRate, this, [this] {
+        if (LinkState == lsConnecting)
+            SetLinkState(lsConnecting);
+    });
 
     AntennaEdits = {ui->se160, ui->se80, ui->se75, ui->se60, ui->se40, ui->se30,
                     ui->se20,  ui->se17, ui->se15, ui->se12, ui->se10, ui->se6};
@@ -499,6 +506,11 @@ QStringList TfmMain::logLines() const
 {
     const QString text = ui->MsgMemo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+int TfmMain::baudIndex() const
+{
+    return RateSearch->baudIndex();
 }
 
 QString TfmMain::statusPanel(int index) const

@@ -24,6 +24,7 @@ class QMenu;
 class QSpinBox;
 class TAnnouncer;
 class TDecoderSession;
+class TRateSearch;
 class TDialogs;
 class TFileDialogs;
 struct TDecoderSetup;
@@ -108,7 +109,7 @@ public:
     TComm& comm() { return *Comm; }
     TLinkState linkState() const { return LinkState; }
     int deviceAddress() const { return DeviceAddress; }
-    int baudIndex() const { return BaudIndex; }
+    int baudIndex() const;
     QString statusPanel(int index) const;
     // What screen readers were last told without a focus change (connection results, log lines).
     TAnnouncer& announcer() const { return *Announcer; }
@@ -168,6 +169,7 @@ private:
     TDialogs* Dialogs = nullptr;
     TFileDialogs* FileDialogs = nullptr;
     std::unique_ptr<TDecoderSession> Session;
+    std::unique_ptr<TRateSearch> RateSearch;
     QTimer Timer1;
     QButtonGroup* TargetGroup = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
@@ -176,12 +178,11 @@ private:
 
     TLinkState LinkState = lsDisconnected;
     int LinkTimeout = 0;
-    int Attempts = 0;
+    // Ticks until the next keep-alive ping; the rate search keeps its own while it runs.
     int PollTicks = 0;
     std::array<QSpinBox*, 12> AntennaEdits{};
     std::array<QLineEdit*, 12> LimitEdits{};
     int DelayTicks = 0;
-    int BaudIndex = 0;
     int DeviceAddress = 0;
 
     // The highlighted port when the mouse was pressed in the list, and a double-click's release to skip.

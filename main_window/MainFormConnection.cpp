@@ -3,6 +3,7 @@
 #include "accessibility/Announcer.h"
 #include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
+#include "decoder/RateSearch.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
 #include "ui_MainForm.h"
@@ -29,13 +30,18 @@ void TfmMain::SetLinkState(TLinkState state)
 {
     const TLinkState previous = LinkState;
     LinkState = state;
+    if (previous == lsConnecting && state != lsConnecting) {
+        // The keep-alive goes on from the search's schedule.
+        PollTicks = RateSearch->pollTicks();
+        RateSearch->cancel();
+    }
     QString caption;
     switch (state) {
     case lsDisconnected:
         caption = QString::fromLatin1(Texts::LampDisconnected);
         break;
     case lsConnecting:
-        caption = QString::fromLatin1(Texts::LampConnecting) + QString::number(BaudIndex);
+        caption = QString::fromLatin1(Texts::LampConnecting) + QString::number(RateSearch->baudIndex());
         break;
     case lsConnected:
         caption = QString::fromLatin1(Texts::LampConnected);
@@ -77,16 +83,15 @@ void TfmMain::CommListBoxClick()
     if (row <= 0)
         return; // "Disable", or nothing selected
     DeviceAddress = ADDRESS_BASE + itemIndex(ui->cbRadioNumber);
-    BaudIndex = BAUD_INDEX_LAST;
-    Comm->SetBaudCode(LinkRateCodes[BaudIndex]);
+    // Sets the fastest rate on the closed port, so the port opens with it.
+    RateSearch->prepare(static_cast<std::uint8_t>(DeviceAddress));
     const QString name = ui->CommListBox->item(row)->text();
     if (!Comm->OpenPort(name)) {
+        RateSearch->cancel();
         reportOpenFailure(name, Comm->openFailureText());
         return;
     }
     LinkTimeout = LINK_TIMEOUT_TICKS;
-    PollTicks = 0;
-    Attempts = PINGS_PER_RATE;
     SetLinkState(lsConnecting);
     showPortState(QString::fromLatin1(Texts::PortUsing) + name);
 }
@@ -157,28 +162,18 @@ void TfmMain::Timer1Timer()
         --LinkTimeout;
     else
         SetLinkState(lsDisconnected);
+    if (LinkState == lsConnecting) {
+        RateSearch->tick();
+        if (!RateSearch->isRunning())
+            SetLinkState(lsDisconnected); // no rate answered
+        return;
+    }
     if (PollTicks > 0) {
         --PollTicks;
         return;
     }
-    const QByteArray ping(1, char(PING_BYTE));
-    if (LinkState == lsConnecting) {
-        PollTicks = SEARCH_POLL_TICKS;
-        if (Attempts > 0) {
-            --Attempts;
-            sendToDevice(CMD_PING, ping);
-            SetLinkState(lsConnecting);
-        } else if (BaudIndex > BAUD_INDEX_FIRST) {
-            --BaudIndex;
-            Comm->SetBaudCode(LinkRateCodes[BaudIndex]);
-            Attempts = PINGS_PER_RATE;
-        } else {
-            SetLinkState(lsDisconnected);
-        }
-    } else {
-        PollTicks = KEEPALIVE_POLL_TICKS;
-        sendToDevice(CMD_PING, ping);
-    }
+    PollTicks = KEEPALIVE_POLL_TICKS;
+    sendToDevice(CMD_PING, QByteArray(1, char(PING_BYTE)));
 }
 
 void TfmMain::OnPingReply()
@@ -187,7 +182,8 @@ void TfmMain::OnPingReply()
         SetLinkState(lsLoading);
         if (Comm->portSetsRate())
             LogMessage(QString::fromLatin1(Texts::ConnectedAt) +
-                       QString::fromLatin1(LinkRateNames[BaudIndex]) + QString::fromLatin1(Texts::Baud));
+                       QString::fromLatin1(LinkRateNames[RateSearch->baudIndex()]) +
+                       QString::fromLatin1(Texts::Baud));
         else
             LogMessage(QString::fromLatin1(Texts::ConnectedRemoteRate));
         // The operator may pick another port during the waits; the rest of this sequence then
