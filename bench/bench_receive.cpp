@@ -94,11 +94,10 @@ void BM_ReceivePath(benchmark::State& state)
 
     qint64 packets = 0;
     qint64 payloadBytes = 0;
-    comm.OnPacket = [&] {
-        const TNetPacket packet = comm.GetPacket();
+    QObject::connect(&comm, &TComm::packetReceived, [&](const TNetPacket& packet) {
         ++packets;
         payloadBytes += packet.Payload.size();
-    };
+    });
 
     int framesInStream = 0;
     const QByteArray stream = realisticStream(framesInStream);

@@ -4,6 +4,7 @@
 
 #include "decoder/DecoderSession.h"
 #include "decoder/RateSearch.h"
+#include "decoder/Replies.h"
 #include "decoder/SetupFile.h"
 #include "link/DeviceLink.h"
 #include "link/SystemPortLister.h"
@@ -71,19 +72,6 @@ QString differenceLines(const QList<TSetupDifference>& differences)
     for (const TSetupDifference& d : differences)
         text += tableLine(d.Setting, QStringLiteral("decoder %1, file %2\n").arg(d.Decoder, d.File));
     return text;
-}
-
-// The band's name and the frequency in kHz that band data carries; nothing for other packets.
-std::optional<std::pair<QString, int>> bandAndKHz(const TNetPacket& packet)
-{
-    if (packet.Command != RPL_BAND_DATA || packet.Payload.size() < BAND_DATA_MIN_SIZE)
-        return std::nullopt;
-    const int bandNumber = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_BAND));
-    const QString bandName = isValidBand(bandNumber) ? QString::fromLatin1(BandNames[bandNumber - 1])
-                                                     : QString::fromLatin1(Texts::NoBandData);
-    const int kHz = static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_HIGH)) * 256 +
-                    static_cast<std::uint8_t>(packet.Payload.at(BAND_DATA_FREQ_LOW));
-    return std::pair{bandName, kHz};
 }
 
 } // namespace
@@ -172,18 +160,6 @@ std::optional<bool> TCliRunner::ask(const QString& question)
     return answer == "y" || answer == "yes";
 }
 
-void TCliRunner::handlePacket(const TNetPacket& packet)
-{
-    if (!TDecoderSession::acceptsRoute(packet))
-        return;
-    // The session takes the firmware frame whenever it comes.
-    m_session->HandlePacket(packet);
-    if (m_search)
-        m_search->HandlePacket(packet);
-    if (m_watcher)
-        m_watcher(packet);
-}
-
 int TCliRunner::listPorts()
 {
     TSystemPortLister lister;
@@ -199,9 +175,11 @@ int TCliRunner::listPorts()
 bool TCliRunner::connect()
 {
     m_comm = TComm::createDefault();
-    m_session = std::make_unique<TDecoderSession>(*m_comm);
+    m_replies = std::make_unique<TReplies>();
+    QObject::connect(m_comm.get(), &TComm::packetReceived, m_replies.get(), &TReplies::HandlePacket);
+    // The session takes the firmware frame whenever it comes.
+    m_session = std::make_unique<TDecoderSession>(*m_comm, *m_replies);
     m_session->setAddress(std::uint8_t(ADDRESS_BASE + m_options.Radio));
-    m_comm->OnPacket = [this] { handlePacket(m_comm->GetPacket()); };
 
     const QString cannotOpen = QStringLiteral("cannot open %1\n").arg(m_options.Port);
     if (!m_comm->OpenPort(m_options.Port)) {
@@ -221,7 +199,7 @@ bool TCliRunner::connect()
     });
 
     TRateSearch search(*m_comm);
-    m_search = &search;
+    QObject::connect(m_replies.get(), &TReplies::pingAnswered, &search, &TRateSearch::pingAnswered);
     QObject::connect(&search, &TRateSearch::tryingRate, [this](int index) {
         progress(QStringLiteral("Trying %1 bit/s").arg(QString::fromLatin1(LinkRateNames[index])));
     });
@@ -231,7 +209,6 @@ bool TCliRunner::connect()
     search.start(std::uint8_t(ADDRESS_BASE + m_options.Radio), m_options.BaudIndex);
     ticker.start();
     waitFor([&] { return !search.isRunning() || !portError.isEmpty(); }, m_options.TimeoutSeconds * SecondMs);
-    m_search = nullptr;
     if (!portError.isEmpty()) {
         fail(Cli::ExitPort, cannotOpen + portError);
         return false;
@@ -460,15 +437,7 @@ int TCliRunner::set()
 
 int TCliRunner::reset()
 {
-    const struct
-    {
-        std::uint8_t Code;
-        const char* Question;
-        const char* Done;
-    } groups[] = {{DEFAULTS_RADIO, Texts::AskRadioDefaults, Texts::RadioDefaultsDone},
-                  {DEFAULTS_ANTENNAS, Texts::AskAntennaDefaults, Texts::AntennaDefaultsDone},
-                  {DEFAULTS_LIMITS, Texts::AskLimitDefaults, Texts::LimitDefaultsDone}};
-    const auto& group = groups[int(m_options.ResetGroup)];
+    const TDefaultsGroup& group = DefaultsGroups[int(m_options.ResetGroup)];
     if (!m_options.Yes) {
         const std::optional<bool> yes = ask(QString::fromLatin1(group.Question));
         if (!yes)
@@ -478,18 +447,12 @@ int TCliRunner::reset()
     }
     if (!connect())
         return m_exitCode;
-    // The link's own wait for the confirmation blocks in the event loop; an interrupt lets it end
-    // after the try under way.
-    m_comm->PumpEvents = [this] {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (interrupted())
-            m_comm->MaxTries = 0;
-    };
-    const bool confirmed = m_comm->SendPacket(m_session->address(), CMD_DEFAULTS,
-                                              Payload::defaults(group.Code), RPL_DEFAULTS_DONE);
+    // The session sends the reset again until the decoder confirms it, as it does a write.
+    if (m_session->startReset(group.Code) && !waitFor([this] { return !m_session->isBusy(); }, -1))
+        m_session->cancel();
     if (interrupted())
         return failInterrupted(QStringLiteral("reset interrupted: sent, not confirmed"));
-    if (!confirmed)
+    if (!m_session->result().Ok)
         return fail(Cli::ExitFailed, QStringLiteral("the decoder did not confirm the reset"));
     m_out << group.Done << '\n';
     return Cli::ExitDone;
@@ -507,19 +470,19 @@ int TCliRunner::watch()
     QObject::connect(&silence, &QTimer::timeout, [&silent] { silent = true; });
     QString lastBand;
     int lastKHz = -1;
-    m_watcher = [&](const TNetPacket& packet) {
-        const auto band = bandAndKHz(packet);
-        if (packet.Command == RPL_PING || band)
-            silence.start();
-        if (!band || (band->first == lastBand && band->second == lastKHz))
+    QObject scope;
+    QObject::connect(m_replies.get(), &TReplies::pingAnswered, &scope, [&silence] { silence.start(); });
+    QObject::connect(m_replies.get(), &TReplies::bandData, &scope, [&](const TBandData& data) {
+        silence.start();
+        if (data.bandText() == lastBand && data.KHz == lastKHz)
             return;
-        lastBand = band->first;
-        lastKHz = band->second;
+        lastBand = data.bandText();
+        lastKHz = data.KHz;
         m_out << QDateTime::currentDateTime().toString(Qt::ISODate) << ' ' << lastBand << ' '
               << (lastKHz > 0 ? QString::number(lastKHz) + QStringLiteral(" kHz")
                               : QString::fromLatin1(Texts::NoFrequency))
               << Qt::endl;
-    };
+    });
     QTimer keepAlive;
     keepAlive.setInterval((KEEPALIVE_POLL_TICKS + 1) * TComm::TickMs);
     QObject::connect(&keepAlive, &QTimer::timeout, [this] {
@@ -528,7 +491,6 @@ int TCliRunner::watch()
     keepAlive.start();
     silence.start();
     const bool stopped = waitFor([&silent] { return silent; }, -1);
-    m_watcher = nullptr;
     if (!stopped)
         return Cli::ExitSignalBase + m_signal;
     return fail(Cli::ExitFailed, QStringLiteral("the decoder stopped answering"));

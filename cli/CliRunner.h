@@ -15,8 +15,7 @@
 
 class TComm;
 class TDecoderSession;
-class TRateSearch;
-struct TNetPacket;
+class TReplies;
 
 class TCliRunner
 {
@@ -55,7 +54,6 @@ private:
     bool waitFor(const std::function<bool()>& done, int timeoutMs);
     // A yes/no question on the terminal; nothing when interrupted.
     std::optional<bool> ask(const QString& question);
-    void handlePacket(const TNetPacket& packet);
 
     void progress(const QString& text);
     // Says what went wrong; returns the exit code, kept for the run's end.
@@ -73,7 +71,5 @@ private:
     int m_signalCount = 0;
     std::unique_ptr<TComm> m_comm;
     std::unique_ptr<TDecoderSession> m_session;
-    TRateSearch* m_search = nullptr;
-    // Band data for watch.
-    std::function<void(const TNetPacket&)> m_watcher;
+    std::unique_ptr<TReplies> m_replies;
 };

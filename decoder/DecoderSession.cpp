@@ -1,5 +1,6 @@
 #include "decoder/DecoderSession.h"
 
+#include "decoder/Replies.h"
 #include "link/DeviceLink.h"
 
 #include <functional>
@@ -7,18 +8,6 @@
 using namespace Catalogue;
 
 namespace {
-
-// Text from the line is untrusted: keep printable characters only.
-QString printableText(const QByteArray& bytes)
-{
-    QString text;
-    for (char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if ((code >= 0x20 && code < 0x7F) || code >= 0xA0)
-            text.append(QChar(code));
-    }
-    return text;
-}
 
 // The write steps of one outcome as setup parts ("antennas, 2 band limits"), or "nothing".
 QString describeSteps(const QList<TSessionStep>& steps, const std::function<bool(TStepOutcome)>& matches)
@@ -59,6 +48,8 @@ QString TSessionStep::name() const
         return QStringLiteral("band limits");
     case TStepKind::WriteLimit:
         return QStringLiteral("limit ") + QString::fromLatin1(BandNames[Band - 1]);
+    case TStepKind::Reset:
+        return QStringLiteral("reset");
     }
     return {};
 }
@@ -99,8 +90,10 @@ const TSessionStep* TSessionResult::failedStep() const
     return nullptr;
 }
 
-TDecoderSession::TDecoderSession(TComm& comm, QObject* parent) : QObject(parent), m_comm(comm)
+TDecoderSession::TDecoderSession(TComm& comm, TReplies& replies, QObject* parent)
+    : QObject(parent), m_comm(comm)
 {
+    connectReplies(replies);
     m_timer.setInterval(TComm::TickMs);
     connect(&m_timer, &QTimer::timeout, this, &TDecoderSession::tick);
 }
@@ -112,11 +105,6 @@ void TDecoderSession::setTimerEnabled(bool on)
         m_timer.stop();
     else if (m_busy)
         m_timer.start();
-}
-
-bool TDecoderSession::acceptsRoute(const TNetPacket& packet)
-{
-    return (packet.Route2 & ROUTE_MASK) == ROUTE_MASK;
 }
 
 bool TDecoderSession::startRead()
@@ -139,6 +127,13 @@ bool TDecoderSession::startWrite(const TDecoderSetup& setup)
             steps.append(TSessionStep{TStepKind::WriteLimit, band});
     }
     return start(steps, setup);
+}
+
+bool TDecoderSession::startReset(std::uint8_t group)
+{
+    TSessionStep step{TStepKind::Reset};
+    step.Defaults = group;
+    return start({step}, {});
 }
 
 bool TDecoderSession::start(QList<TSessionStep> steps, const TDecoderSetup& toWrite)
@@ -194,6 +189,10 @@ void TDecoderSession::sendStep()
         command = CMD_WRITE_LIMIT;
         payload = Payload::limit(step.Band, *m_toWrite.LimitsKHz[step.Band - 1]);
         break;
+    case TStepKind::Reset:
+        command = CMD_DEFAULTS;
+        payload = Payload::defaults(step.Defaults);
+        break;
     }
     m_comm.SendPacket(m_address, command, payload);
 }
@@ -212,64 +211,57 @@ void TDecoderSession::tick()
     finish(false);
 }
 
-void TDecoderSession::HandlePacket(const TNetPacket& packet)
+void TDecoderSession::connectReplies(TReplies& replies)
 {
-    if (packet.Command == RPL_FIRMWARE)
-        m_firmware = printableText(packet.Payload);
-    if (!m_busy)
-        return;
-    TSessionStep& step = current();
-    TDecoderSetup& got = m_result.Setup;
-    switch (step.Kind) {
-    case TStepKind::ReadRadio:
-        if (packet.Command == RPL_RADIO) {
-            // A record that fails the acceptance checks counts as no answer.
-            if (const auto radio = Payload::readRadioRecord(packet.Payload)) {
-                got.Radio = *radio;
-                stepDone();
-            }
-        }
-        break;
-    case TStepKind::ReadAntennas:
-        if (packet.Command == RPL_ANTENNAS) {
-            if (const auto antennas = Payload::readAntennas(packet.Payload)) {
-                got.Antennas = *antennas;
-                stepDone();
-            }
-        }
-        break;
-    case TStepKind::ReadLimits:
-        if (packet.Command == RPL_LIMIT) {
-            if (const auto limit = Payload::readLimit(packet.Payload)) {
-                got.LimitsKHz[limit->Band - 1] = limit->KHz;
-                m_waitTicks = AnswerTimeoutTicks;
-                if (got.limitCount() == BAND_COUNT)
-                    stepDone();
-            }
-        }
-        break;
-    case TStepKind::WriteRadio:
-        if (packet.Command == RPL_RADIO_WRITTEN) {
-            got.Radio = m_toWrite.Radio;
-            // The decoder answers at its new address from now on, as the window's confirmed write does.
-            m_address = static_cast<std::uint8_t>(ADDRESS_BASE + m_toWrite.Radio->Number);
-            emit addressChanged(m_address);
+    connect(&replies, &TReplies::firmwareReceived, this,
+            [this](const QString& version) { m_firmware = version; });
+    // A record that fails the acceptance checks counts as no answer.
+    connect(&replies, &TReplies::radioReceived, this, [this](const std::optional<TRadioSetup>& radio) {
+        if (radio && expecting(TStepKind::ReadRadio)) {
+            m_result.Setup.Radio = *radio;
             stepDone();
         }
-        break;
-    case TStepKind::WriteAntennas:
-        if (packet.Command == RPL_ANTENNAS_WRITTEN) {
-            got.Antennas = m_toWrite.Antennas;
+    });
+    connect(&replies, &TReplies::antennasReceived, this, [this](const std::optional<TAntennas>& antennas) {
+        if (antennas && expecting(TStepKind::ReadAntennas)) {
+            m_result.Setup.Antennas = *antennas;
             stepDone();
         }
-        break;
-    case TStepKind::WriteLimit:
-        if (packet.Command == RPL_LIMIT_WRITTEN) {
-            got.LimitsKHz[step.Band - 1] = m_toWrite.LimitsKHz[step.Band - 1];
+    });
+    connect(&replies, &TReplies::limitReceived, this, [this](const TBandLimit& limit) {
+        if (!expecting(TStepKind::ReadLimits))
+            return;
+        m_result.Setup.LimitsKHz[limit.Band - 1] = limit.KHz;
+        m_waitTicks = AnswerTimeoutTicks;
+        if (m_result.Setup.limitCount() == BAND_COUNT)
             stepDone();
-        }
-        break;
-    }
+    });
+    connect(&replies, &TReplies::radioWritten, this, [this] {
+        if (!expecting(TStepKind::WriteRadio))
+            return;
+        m_result.Setup.Radio = m_toWrite.Radio;
+        // The decoder answers at its new address from now on, as the window's confirmed write does.
+        m_address = static_cast<std::uint8_t>(ADDRESS_BASE + m_toWrite.Radio->Number);
+        emit addressChanged(m_address);
+        stepDone();
+    });
+    connect(&replies, &TReplies::antennasWritten, this, [this] {
+        if (!expecting(TStepKind::WriteAntennas))
+            return;
+        m_result.Setup.Antennas = m_toWrite.Antennas;
+        stepDone();
+    });
+    connect(&replies, &TReplies::limitWritten, this, [this] {
+        if (!expecting(TStepKind::WriteLimit))
+            return;
+        const int band = current().Band;
+        m_result.Setup.LimitsKHz[band - 1] = m_toWrite.LimitsKHz[band - 1];
+        stepDone();
+    });
+    connect(&replies, &TReplies::defaultsDone, this, [this](int what) {
+        if (expecting(TStepKind::Reset) && what == current().Defaults)
+            stepDone();
+    });
 }
 
 void TDecoderSession::stepDone()

@@ -4,11 +4,10 @@
 // decoder confirms it. A step without an answer is sent again a bounded number of times, then the
 // session stops and reports exactly which steps were done.
 //
-// The owner of TComm keeps its one packet handler and hands every packet that passes the route
-// filter to HandlePacket; the session only listens, so pages that apply replies keep doing so.
+// The session listens to the decoder's replies beside the window, which keeps applying them to its
+// pages.
 
 #include "decoder/DecoderSetup.h"
-#include "link/FrameCodec.h"
 
 #include <QList>
 #include <QObject>
@@ -17,6 +16,7 @@
 #include <cstdint>
 
 class TComm;
+class TReplies;
 
 enum class TStepOutcome
 {
@@ -33,13 +33,15 @@ enum class TStepKind
     ReadLimits,
     WriteRadio,
     WriteAntennas,
-    WriteLimit
+    WriteLimit,
+    Reset
 };
 
 struct TSessionStep
 {
     TStepKind Kind = TStepKind::ReadRadio;
-    int Band = 0; // WriteLimit: 1..12
+    int Band = 0;              // WriteLimit: 1..12
+    std::uint8_t Defaults = 0; // Reset: the group's DEFAULTS_ code
     TStepOutcome Outcome = TStepOutcome::NotTried;
     int Tries = 0;
 
@@ -76,7 +78,7 @@ public:
     static constexpr int AnswerTimeoutTicks = 20;
     static constexpr int MaxTries = 3;
 
-    explicit TDecoderSession(TComm& comm, QObject* parent = nullptr);
+    TDecoderSession(TComm& comm, TReplies& replies, QObject* parent = nullptr);
 
     // Where requests go; a confirmed radio write moves it to the written radio number.
     void setAddress(std::uint8_t address) { m_address = address; }
@@ -86,14 +88,12 @@ public:
     void setTimerEnabled(bool on);
     void tick();
 
-    // Every packet that passed the route filter.
-    void HandlePacket(const TNetPacket& packet);
-    static bool acceptsRoute(const TNetPacket& packet);
-
     // Starts reading the radio setup, the antennas and all twelve limits.
     bool startRead();
     // Starts writing what the setup holds: radio setup, antennas, then each limit in band order.
     bool startWrite(const TDecoderSetup& setup);
+    // Starts resetting one group of settings to factory values (a code of DefaultsGroups).
+    bool startReset(std::uint8_t group);
     // Stops after the step under way.
     void cancel();
     bool isBusy() const { return m_busy; }
@@ -109,6 +109,9 @@ signals:
     void addressChanged(std::uint8_t address);
 
 private:
+    void connectReplies(TReplies& replies);
+    // True while the step under way is of this kind.
+    bool expecting(TStepKind kind) const { return m_busy && m_result.Steps[m_index].Kind == kind; }
     bool start(QList<TSessionStep> steps, const TDecoderSetup& toWrite);
     void sendStep();
     void stepDone();

@@ -167,6 +167,15 @@ bool IsValidLimit(int kHz)
     return kHz >= 0 && kHz <= MAX_LIMIT_KHZ;
 }
 
+const char* DefaultsDoneText(int code)
+{
+    for (const TDefaultsGroup& group : DefaultsGroups) {
+        if (group.Code == code)
+            return group.Done;
+    }
+    return nullptr;
+}
+
 QString DescribeParts(const TDecoderSetup& setup)
 {
     QStringList parts;

@@ -78,6 +78,22 @@ QString CheckRadioSetup(const TRadioSetup& radio);
 bool IsValidAntenna(int antenna);
 bool IsValidLimit(int kHz);
 
+// A group of settings the decoder can reset to factory values: the question asked first and the
+// text of the decoder's confirmation.
+struct TDefaultsGroup
+{
+    std::uint8_t Code;
+    const char* Question;
+    const char* Done;
+};
+constexpr std::array<TDefaultsGroup, 3> DefaultsGroups = {{
+    {Catalogue::DEFAULTS_RADIO, Texts::AskRadioDefaults, Texts::RadioDefaultsDone},
+    {Catalogue::DEFAULTS_ANTENNAS, Texts::AskAntennaDefaults, Texts::AntennaDefaultsDone},
+    {Catalogue::DEFAULTS_LIMITS, Texts::AskLimitDefaults, Texts::LimitDefaultsDone},
+}};
+// The confirmation's text for a group's code; nullptr for a code that names no group.
+const char* DefaultsDoneText(int code);
+
 // The parts a setup holds, in plain words: "radio setup, antennas, 3 band limits", or "nothing".
 QString DescribeParts(const TDecoderSetup& setup);
 

@@ -54,10 +54,9 @@ void TRateSearch::tick()
     }
 }
 
-void TRateSearch::HandlePacket(const TNetPacket& packet)
+void TRateSearch::pingAnswered()
 {
-    if (m_running && packet.Command == RPL_PING && !packet.Payload.isEmpty() &&
-        static_cast<std::uint8_t>(packet.Payload.at(0)) == PING_BYTE)
+    if (m_running)
         stop(true);
 }
 

@@ -3,8 +3,6 @@
 // 57600 bit/s down to 1200; or only the one rate given. The window's connection manager and the
 // command line both run it; the owner ticks it every 50 ms and tells it of valid ping answers.
 
-#include "link/FrameCodec.h"
-
 #include <QObject>
 
 #include <cstdint>
@@ -25,7 +23,8 @@ public:
     // Stops without a result and without a signal: the owner gave up the connection.
     void cancel() { m_running = false; }
     void tick();
-    void HandlePacket(const TNetPacket& packet);
+    // A valid ping answer ends a running search at the rate being tried.
+    void pingAnswered();
 
     bool isRunning() const { return m_running; }
     bool found() const { return m_found; }

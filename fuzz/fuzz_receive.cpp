@@ -105,7 +105,8 @@ public:
         m_comm->SetTimerEnabled(false);
         m_comm->PumpEvents = [this] { m_comm->LinkTick(); };
         m_comm->MaxTries = 1;
-        m_comm->OnPacket = [this] { handlePacket(); };
+        QObject::connect(m_comm.get(), &TComm::packetReceived,
+                         [this](const TNetPacket& packet) { handlePacket(packet); });
         m_comm->OpenPort(QStringLiteral("COM1"));
     }
 
@@ -164,9 +165,8 @@ private:
         m_port->arrive(bytes);
     }
 
-    void handlePacket()
+    void handlePacket(const TNetPacket& packet)
     {
-        const TNetPacket packet = m_comm->GetPacket();
         const std::optional<TNetPacket> expected = m_model.nextPacket();
         FUZZ_CHECK(expected.has_value(), "a packet the bytes do not hold");
         FUZZ_CHECK(packet == *expected, "packets in the order the line carried them");

@@ -310,7 +310,7 @@ void TComm::finishLine()
     const bool decoded = ParseLine(LineBuf, Packet, AwaitHook);
     // Emptied before the handler runs: it may reopen the port, and the next line starts clean.
     LineBuf.resize(0);
-    if (decoded && OnPacket)
+    if (decoded)
         deliverPacket();
 }
 
@@ -318,7 +318,9 @@ void TComm::deliverPacket()
 {
     // A failing handler must not stop the delivery of later data.
     try {
-        OnPacket();
+        // A copy: a handler that runs events may see the next line decoded into Packet.
+        const TNetPacket packet = Packet;
+        emit packetReceived(packet);
     } catch (const std::exception& error) {
         qWarning("TComm: packet handler failed: %s", error.what());
     } catch (...) {

@@ -48,7 +48,6 @@ public:
     void SetTimerEnabled(bool on);
     bool SendPacket(std::uint8_t destination, std::uint8_t command, const QByteArray& payload,
                     std::uint8_t awaitedCommand = 0);
-    TNetPacket GetPacket() const { return Packet; }
     bool PortListChanged() const { return PortsChanged; }
     const QStringList& TakePortList();
     // The entries of the port list with what the system knows of each; "Disable" first, as in
@@ -58,8 +57,6 @@ public:
     // the run; a name listed already is not listed twice.
     void AddPort(const QString& name);
 
-    // Called for every packet that decodes.
-    std::function<void()> OnPacket;
     int MaxTries = 5;
 
     // Housekeeping tick, run by LinkTimer every 50 ms; tests call it directly.
@@ -79,6 +76,8 @@ public:
     TSerialPort& serialPort() { return *Serial; }
 
 signals:
+    // Every line that decodes, in the order the lines came.
+    void packetReceived(const TNetPacket& packet);
     // The port named in OpenPort could not be opened after all; it is closed.
     void openFailed(const QString& name, const QString& reason);
     // The open port's device went away; the link watches for it to come back until the next

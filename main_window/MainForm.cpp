@@ -4,6 +4,7 @@
 #include "decoder/DecoderSession.h"
 #include "decoder/MessageCatalogue.h"
 #include "decoder/RateSearch.h"
+#include "decoder/Replies.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/WindowPlacement.h"
@@ -161,9 +162,13 @@ TfmMain::~TfmMain() = default;
 
 void TfmMain::FormCreate()
 {
-    Comm->OnPacket = [this] { HandlePacket(); };
-    // The main timer drives the session's waits, so tests that tick the window tick it too.
-    Session = std::make_unique<TDecoderSession>(*Comm);
+    Replies = std::make_unique<TReplies>();
+    connect(Comm.get(), &TComm::packetReceived, Replies.get(), &TReplies::HandlePacket);
+    connectReplies();
+    // The main timer drives the session's waits, so tests that tick the window tick it too. It
+    // hears the replies after the window: a confirmed radio write then moves the address to the
+    // written radio number.
+    Session = std::make_unique<TDecoderSession>(*Comm, *Replies);
     Session->setTimerEnabled(false);
     connect(Session.get(), &TDecoderSession::addressChanged, this,
             [this](std::uint8_t address) { DeviceAddress = address; });

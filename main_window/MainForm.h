@@ -3,6 +3,7 @@
 // link rate, keeps the link alive, dispatches the decoder's replies and runs the three
 // configuration pages.
 
+#include "decoder/DecoderSetup.h"
 #include "link/DeviceLink.h"
 
 #include <QIcon>
@@ -27,7 +28,8 @@ class TDecoderSession;
 class TRateSearch;
 class TDialogs;
 class TFileDialogs;
-struct TDecoderSetup;
+class TReplies;
+struct TBandData;
 
 namespace Ui {
 class TfmMain;
@@ -80,9 +82,6 @@ public:
     void btnLoadLimitsClick();
     // Asks for a network port's name and lists it after the system's ports.
     void AddNetworkPortClick();
-
-    // Reply dispatcher.
-    void HandlePacket();
 
     // Pages.
     void btnRadioSaveClick();
@@ -142,13 +141,15 @@ private:
     void sendToDevice(std::uint8_t command, const QByteArray& payload = {});
     void askAndResetDefaults(const char* question, std::uint8_t what);
 
-    void ShowBandData(const TNetPacket& packet);
-    void ShowFirmware(const TNetPacket& packet);
-    void ShowCivFound(const TNetPacket& packet);
-    void ShowDefaultsDone(const TNetPacket& packet);
-    void ApplyRadioConfig(const TNetPacket& packet);
-    void ApplyAntennaConfig(const TNetPacket& packet);
-    void ApplyBandLimit(const TNetPacket& packet);
+    // Reply dispatcher: the window's answers to the decoder's replies.
+    void connectReplies();
+    void ShowBandData(const TBandData& data);
+    void ShowFirmware(const QString& version);
+    void ShowCivFound(std::uint8_t civ);
+    void ShowDefaultsDone(int what);
+    void ApplyRadioConfig(const std::optional<TRadioSetup>& radio);
+    void ApplyAntennaConfig(const std::optional<TAntennas>& antennas);
+    void ApplyBandLimit(const TBandLimit& limit);
 
     void setupFileMenu();
     bool requireConnection();
@@ -168,6 +169,7 @@ private:
     std::unique_ptr<TComm> Comm;
     TDialogs* Dialogs = nullptr;
     TFileDialogs* FileDialogs = nullptr;
+    std::unique_ptr<TReplies> Replies;
     std::unique_ptr<TDecoderSession> Session;
     std::unique_ptr<TRateSearch> RateSearch;
     QTimer Timer1;

@@ -71,10 +71,9 @@ void TfmMain::btnRadioDefaultsClick()
     askAndResetDefaults(Texts::AskRadioDefaults, DEFAULTS_RADIO);
 }
 
-void TfmMain::ApplyRadioConfig(const TNetPacket& packet)
+void TfmMain::ApplyRadioConfig(const std::optional<TRadioSetup>& radio)
 {
     LogMessage(QString::fromLatin1(Texts::RadioReceived));
-    const std::optional<TRadioSetup> radio = Payload::readRadioRecord(packet.Payload);
     if (!radio)
         return;
     ui->cbRadioNumber->setCurrentIndex(radio->Number);
@@ -105,10 +104,9 @@ void TfmMain::btnAntennaDefaultsClick()
     askAndResetDefaults(Texts::AskAntennaDefaults, DEFAULTS_ANTENNAS);
 }
 
-void TfmMain::ApplyAntennaConfig(const TNetPacket& packet)
+void TfmMain::ApplyAntennaConfig(const std::optional<TAntennas>& antennas)
 {
     LogMessage(QString::fromLatin1(Texts::AntennaReceived));
-    const std::optional<TAntennas> antennas = Payload::readAntennas(packet.Payload);
     if (!antennas)
         return;
     for (int i = 0; i < BAND_COUNT; ++i)
@@ -149,13 +147,10 @@ void TfmMain::ed160Click(QLineEdit* sender)
     sendToDevice(CMD_WRITE_LIMIT, Payload::limit(band, kHz));
 }
 
-void TfmMain::ApplyBandLimit(const TNetPacket& packet)
+void TfmMain::ApplyBandLimit(const TBandLimit& limit)
 {
-    const std::optional<TBandLimit> limit = Payload::readLimit(packet.Payload);
-    if (!limit)
-        return;
-    LimitEdits[limit->Band - 1]->setText(QString::number(limit->KHz));
+    LimitEdits[limit.Band - 1]->setText(QString::number(limit.KHz));
     LogMessage(QString::fromLatin1(Texts::LimitReceivedPrefix) +
-               QString::fromLatin1(BandNames[limit->Band - 1]) +
+               QString::fromLatin1(BandNames[limit.Band - 1]) +
                QString::fromLatin1(Texts::LimitReceivedSuffix));
 }

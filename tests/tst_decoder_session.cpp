@@ -4,6 +4,7 @@
 
 #include "decoder/DecoderSession.h"
 #include "decoder/RateSearch.h"
+#include "decoder/Replies.h"
 #include "link/DeviceLink.h"
 #include "support/FakePortLister.h"
 #include "support/FakeSerialPort.h"
@@ -24,14 +25,11 @@ struct TSessionRig
         comm = std::make_unique<TComm>(std::move(serial), std::make_unique<FakePortLister>());
         comm->SetTimerEnabled(false);
         comm->OpenPort(QStringLiteral("/dev/ttyUSB0"));
-        session = std::make_unique<TDecoderSession>(*comm);
+        replies = std::make_unique<TReplies>();
+        QObject::connect(comm.get(), &TComm::packetReceived, replies.get(), &TReplies::HandlePacket);
+        session = std::make_unique<TDecoderSession>(*comm, *replies);
         session->setTimerEnabled(false);
         session->setAddress(0x51);
-        comm->OnPacket = [this] {
-            const TNetPacket packet = comm->GetPacket();
-            if (TDecoderSession::acceptsRoute(packet))
-                session->HandlePacket(packet);
-        };
     }
 
     void reply(std::uint8_t command, const QByteArray& payload = {}, std::uint8_t route2 = 0x51)
@@ -53,6 +51,7 @@ struct TSessionRig
 
     FakeSerialPort* port = nullptr;
     std::unique_ptr<TComm> comm;
+    std::unique_ptr<TReplies> replies;
     std::unique_ptr<TDecoderSession> session;
 };
 
@@ -93,6 +92,9 @@ private slots:
     void cancelStopsBetweenSteps();
     void addressFollowsWrittenRadioNumber();
     void rateSearchKeepsTheWindowsSchedule();
+    void resetWaitsForItsOwnGroup();
+    void repliesAreRecognisedOnce_data();
+    void repliesAreRecognisedOnce();
 };
 
 void TestDecoderSession::readsTheWholeSetup()
@@ -305,10 +307,78 @@ void TestDecoderSession::rateSearchKeepsTheWindowsSchedule()
     search.start(0x51);
     for (int i = 0; i < 2 * 16 + 1; ++i)
         search.tick();
-    rig.comm->OnPacket = [&] { search.HandlePacket(rig.comm->GetPacket()); };
+    QObject::connect(rig.replies.get(), &TReplies::pingAnswered, &search, &TRateSearch::pingAnswered);
     rig.reply(RPL_PING, QByteArray(1, char(PING_BYTE)));
     QVERIFY(search.found());
     QCOMPARE(search.rate(), 19200);
+}
+
+void TestDecoderSession::resetWaitsForItsOwnGroup()
+{
+    TSessionRig rig;
+    QVERIFY(rig.session->startReset(DEFAULTS_ANTENNAS));
+    // Another group's confirmation, or one without a group, is not this reset's.
+    rig.reply(RPL_DEFAULTS_DONE, QByteArray(1, char(DEFAULTS_RADIO)));
+    rig.reply(RPL_DEFAULTS_DONE);
+    QVERIFY(rig.session->isBusy());
+    rig.ticks(TDecoderSession::AnswerTimeoutTicks);
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T08H02]\r", "[R51T08H02]\r"}));
+    rig.reply(RPL_DEFAULTS_DONE, QByteArray(1, char(DEFAULTS_ANTENNAS)));
+    QVERIFY(!rig.session->isBusy());
+    QVERIFY(rig.session->result().Ok);
+}
+
+void TestDecoderSession::repliesAreRecognisedOnce_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("valid ping") << QByteArray("[T87R0151H00M03]") << "ping";
+    QTest::newRow("ping, other byte") << QByteArray("[T87R0151H00M04]") << "";
+    QTest::newRow("ping, empty") << QByteArray("[T87R0151H00]") << "";
+    QTest::newRow("route not for the tool") << QByteArray("[T87R0120H00M03]") << "";
+    QTest::newRow("route 75 hex passes") << QByteArray("[T87R0175H00M03]") << "ping";
+    QTest::newRow("firmware, unprintable dropped")
+        << QByteArray("[TCBR0151H00M31072E3037]") << "firmware 1.07";
+    QTest::newRow("band data") << QByteArray("[T13R0151H00M0005000036D1]") << "band 40M 14033";
+    QTest::newRow("band data, no band") << QByteArray("[T13R0151H00M000000000000]") << "band No band data 0";
+    QTest::newRow("band data, short") << QByteArray("[T13R0151H00M0005000036]") << "";
+    QTest::newRow("limit") << QByteArray("[TAAR0151H00M051C84]") << "limit 5 7300";
+    QTest::newRow("limit, no band") << QByteArray("[TAAR0151H00M0D1C84]") << "";
+    QTest::newRow("radio record, bad lead")
+        << QByteArray("[TA8R0151H00M04010205940100010304]") << "radio none";
+    QTest::newRow("defaults done") << QByteArray("[TA1R0151H00M05]") << "defaults 5";
+    QTest::newRow("defaults done, empty") << QByteArray("[TA1R0151H00]") << "";
+    QTest::newRow("CI-V found") << QByteArray("[TC9R0151H00M94]") << "civ 148";
+    QTest::newRow("CI-V found, empty") << QByteArray("[TC9R0151H00]") << "";
+}
+
+void TestDecoderSession::repliesAreRecognisedOnce()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, event);
+
+    TSessionRig rig;
+    QStringList heard;
+    const TReplies* replies = rig.replies.get();
+    QObject::connect(replies, &TReplies::pingAnswered, [&] { heard << "ping"; });
+    QObject::connect(replies, &TReplies::firmwareReceived,
+                     [&](const QString& v) { heard << "firmware " + v; });
+    QObject::connect(replies, &TReplies::bandData, [&](const TBandData& d) {
+        heard << QStringLiteral("band %1 %2").arg(d.bandText()).arg(d.KHz);
+    });
+    QObject::connect(replies, &TReplies::limitReceived, [&](const TBandLimit& l) {
+        heard << QStringLiteral("limit %1 %2").arg(l.Band).arg(l.KHz);
+    });
+    QObject::connect(replies, &TReplies::radioReceived, [&](const std::optional<TRadioSetup>& r) {
+        heard << (r ? QStringLiteral("radio") : QStringLiteral("radio none"));
+    });
+    QObject::connect(replies, &TReplies::defaultsDone,
+                     [&](int what) { heard << QStringLiteral("defaults %1").arg(what); });
+    QObject::connect(replies, &TReplies::civFound,
+                     [&](std::uint8_t civ) { heard << QStringLiteral("civ %1").arg(civ); });
+    rig.port->arrive(line + '\r');
+    QCOMPARE(heard, event.isEmpty() ? QStringList() : QStringList{event});
 }
 
 QTEST_GUILESS_MAIN(TestDecoderSession)

@@ -95,10 +95,10 @@ public:
     explicit ToolLink(std::unique_ptr<TPortLister> lister = std::make_unique<TSystemPortLister>())
         : comm(std::make_unique<TComm>(CreateLocalSerialPort(), std::move(lister)))
     {
-        comm->OnPacket = [this] {
-            packets << describe(comm->GetPacket());
+        QObject::connect(comm.get(), &TComm::packetReceived, [this](const TNetPacket& packet) {
+            packets << describe(packet);
             rates << comm->baudRate();
-        };
+        });
     }
 
     void send(std::uint8_t command, const QByteArray& payload = {})

@@ -43,11 +43,11 @@ public:
         comm = std::make_unique<TComm>(std::move(serial), std::move(portLister));
         // Ticks are driven by the tests.
         comm->SetTimerEnabled(false);
-        comm->OnPacket = [this] {
-            packets.append(comm->GetPacket());
+        QObject::connect(comm.get(), &TComm::packetReceived, [this](const TNetPacket& packet) {
+            packets.append(packet);
             if (afterPacket)
                 afterPacket(int(packets.size()));
-        };
+        });
     }
 
     void receive(const QByteArray& bytes)
@@ -169,7 +169,6 @@ void tst_link::receive()
         QCOMPARE(link.packets.size(), countAfterRead[i]);
     }
     QCOMPARE(link.packets, expected);
-    QCOMPARE(link.comm->GetPacket(), expected.last());
 }
 
 void tst_link::readLargerThanRing_isBoundedAndLosesNothing()
@@ -234,8 +233,8 @@ void tst_link::scan_everyTwentyFirstTick_anyChangeRaisesFlag()
     QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
 
     // Same names, another adapter behind one of them.
-    link.lister->details[usb2] = TPortInfo{{}, QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"),
-                                           QStringLiteral("A10K3X9B")};
+    link.lister->details[usb2] =
+        TPortInfo{{}, QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K3X9B")};
     QVERIFY(nextScanRaises());
     QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
     QCOMPARE(link.comm->portInfos().size(), 3);

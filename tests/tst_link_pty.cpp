@@ -40,11 +40,11 @@ public:
         port = serial.get();
         comm = std::make_unique<TComm>(std::move(serial), std::make_unique<FakePortLister>());
         comm->SetTimerEnabled(false);
-        comm->OnPacket = [this] {
-            payloads.append(comm->GetPacket().Payload);
+        QObject::connect(comm.get(), &TComm::packetReceived, [this](const TNetPacket& packet) {
+            payloads.append(packet.Payload);
             if (afterPacket)
                 afterPacket(int(payloads.size()));
-        };
+        });
     }
 
     TSerialPort* port = nullptr;
