@@ -31,6 +31,8 @@ public:
     // The result of an action: spoken by itself, after the lines before it.
     void AnnounceResult(const QString& text);
     void Tick();
+    // True while messages wait to be spoken: Tick() has work.
+    bool isWaiting() const { return !Pending.empty() || !Ready.isEmpty() || TicksSinceSpoken < GapTicks; }
 
     // What was last spoken, and how often messages were spoken.
     QString message() const { return accessibleName(); }

@@ -24,7 +24,9 @@ constexpr std::array<qint32, 7> BaudRates = {1200, 2400, 4800, 9600, 19200, 3840
 } // namespace
 
 TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> lister, QObject* parent)
-    : QObject(parent), Serial(std::move(serial)), Lister(std::move(lister))
+    : QObject(parent), Serial(std::move(serial)), Lister(std::move(lister)),
+      LinkTimer(
+          TickMs, [this] { LinkTick(); }, [this] { return idleTicks(); })
 {
     PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     AwaitHook = [this](std::uint8_t command) {
@@ -39,12 +41,14 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     connect(Serial.get(), &TSerialPort::deviceLost, this, [this] {
         const QString name = m_portName;
         ClosePort();
-        m_lostPort = name;
+        LinkTimer.wake();
+        m_lostPort = name; // scans on the timer until it is back
         m_lostSerial.clear();
         for (const TPortInfo& port : std::as_const(PortInfos)) {
             if (port.name == name)
                 m_lostSerial = port.serialNumber;
         }
+        LinkTimer.wake();
         emit portLost(name);
     });
     connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
@@ -55,14 +59,12 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
 
     connect(Lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
 
-    LinkTimer.setInterval(TickMs);
-    connect(&LinkTimer, &QTimer::timeout, this, &TComm::LinkTick);
-    LinkTimer.start();
+    LinkTimer.setEnabled(true);
 }
 
 TComm::~TComm()
 {
-    LinkTimer.stop();
+    LinkTimer.setEnabled(false);
     Serial->disconnect(this);
     Serial->close();
 }
@@ -109,10 +111,24 @@ void TComm::SetBaudCode(int code)
 
 void TComm::SetTimerEnabled(bool on)
 {
-    if (on)
-        LinkTimer.start();
-    else
-        LinkTimer.stop();
+    // Already running: the schedule goes on as it was.
+    if (on != LinkTimer.isEnabled())
+        LinkTimer.setEnabled(on);
+}
+
+int TComm::idleTicks() const
+{
+    // A reply wait counts every tick; otherwise only the next timed scan has work, when there is one.
+    if (ReplyTicks > 0)
+        return 0;
+    return needsTimedScan() ? ScanTicks : TTickTimer::NoWork;
+}
+
+bool TComm::needsTimedScan() const
+{
+    // A lister that signals every change is asked then (scanPorts), and on the timer only for the
+    // first list and while a lost port is awaited (it may come back outside the watched folder).
+    return !m_portsListed || !Lister->watchesChanges() || !m_lostPort.isEmpty();
 }
 
 bool TComm::SendPacket(std::uint8_t destination, std::uint8_t command, const QByteArray& payload,
@@ -129,7 +145,9 @@ bool TComm::SendPacket(std::uint8_t destination, std::uint8_t command, const QBy
     do {
         ++Tries;
         writeFrame(frame);
+        LinkTimer.wake();
         ReplyTicks = ReplyWaitTicks;
+        LinkTimer.wake();
         while (ReplyTicks > 0 && AwaitCommand != 0)
             pumpEvents();
     } while (Tries <= MaxTries && AwaitCommand != 0);
@@ -151,8 +169,10 @@ void TComm::AddPort(const QString& name)
     if (AddedPorts.contains(name))
         return;
     AddedPorts.append(name);
+    LinkTimer.wake();
     ScanTicks = 0;
     m_portsListed = false;
+    LinkTimer.wake();
 }
 
 void TComm::LinkTick()
@@ -165,11 +185,8 @@ void TComm::LinkTick()
     }
 
     ScanTicks = ScanPeriodTicks;
-    // A lister that signals every change is asked then (scanPorts), and on the timer only for the
-    // first list and while a lost port is awaited (it may come back outside the watched folder).
-    if (m_portsListed && Lister->watchesChanges() && m_lostPort.isEmpty())
-        return;
-    scanPorts();
+    if (needsTimedScan())
+        scanPorts();
 }
 
 void TComm::scanPorts()
@@ -191,6 +208,7 @@ void TComm::scanPorts()
         for (const TPortInfo& port : PortInfos)
             PortList.append(port.name);
         PortsChanged = true;
+        emit portListUpdated();
     }
     if (!m_lostPort.isEmpty())
         reopenLostPort();

@@ -7,9 +7,10 @@
 #include "link/PortLister.h"
 #include "link/SerialPort.h"
 
+#include "link/TickTimer.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -59,7 +60,8 @@ public:
 
     int MaxTries = 5;
 
-    // Housekeeping tick, run by LinkTimer every 50 ms; tests call it directly.
+    // Housekeeping tick, on a 50 ms schedule; LinkTimer wakes only for a reply wait or a scan.
+    // Tests call it directly.
     void LinkTick();
     // Moves waiting bytes from the port through the ring and the line buffer.
     void ReceiveData();
@@ -69,7 +71,7 @@ public:
     std::function<void()> PumpEvents;
 
     bool isPortOpen() const;
-    const QTimer& linkTimer() const { return LinkTimer; }
+    const TTickTimer& linkTimer() const { return LinkTimer; }
     // False when the rate is fixed at the far end of the port (a raw network link).
     bool portSetsRate() const { return Serial->setsRate(); }
     qint32 baudRate() const { return m_baudRate; }
@@ -86,6 +88,8 @@ signals:
     // The lost port is back (under its name, or the same USB adapter under a new one) and open
     // again at the rate it had.
     void portReturned(const QString& name);
+    // A scan changed the port list; PortListChanged() holds until the owner takes it.
+    void portListUpdated();
 
 private:
     void scanPorts();
@@ -99,10 +103,12 @@ private:
     void dropRing();
     void scheduleRecheck();
     void pumpEvents();
+    int idleTicks() const;
+    bool needsTimedScan() const;
 
     std::unique_ptr<TSerialPort> Serial;
     std::unique_ptr<TPortLister> Lister;
-    QTimer LinkTimer;
+    TTickTimer LinkTimer;
     std::uint16_t RxHead = 0;
     std::uint16_t RxTail = 0;
     std::uint16_t RxCount = 0;

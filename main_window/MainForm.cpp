@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -71,12 +72,14 @@ constexpr QSize ClientSize{865, 333};
 } // namespace
 
 TfmMain::TfmMain(std::unique_ptr<TComm> comm, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfmMain>()), Comm(std::move(comm))
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfmMain>()), Comm(std::move(comm)),
+      Timer1(
+          TComm::TickMs, [this] { Timer1Timer(); }, [this] { return idleTicks(); })
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
+    PumpEvents = [this] { waitForTick(); };
     FormCreate();
     fitToContents();
 }
@@ -163,7 +166,12 @@ TfmMain::~TfmMain() = default;
 void TfmMain::FormCreate()
 {
     Replies = std::make_unique<TReplies>();
-    connect(Comm.get(), &TComm::packetReceived, Replies.get(), &TReplies::HandlePacket);
+    // The ticks due before a packet pass before it is handled, as they would on a plain timer.
+    connect(Comm.get(), &TComm::packetReceived, this, [this](const TNetPacket& packet) {
+        const TTickTimer::TWake wake(Timer1);
+        Replies->HandlePacket(packet);
+    });
+    connect(Comm.get(), &TComm::portListUpdated, this, [this] { Timer1.wake(); });
     connectReplies();
     // The main timer drives the session's waits, so tests that tick the window tick it too. It
     // hears the replies after the window: a confirmed radio write then moves the address to the
@@ -215,8 +223,7 @@ void TfmMain::FormCreate()
     connectPortWatch();
     setupPortListMenu();
 
-    Timer1.setInterval(TComm::TickMs);
-    Timer1.start();
+    Timer1.setEnabled(true);
     Comm->SetTimerEnabled(true);
 }
 
@@ -267,7 +274,6 @@ void TfmMain::setupAccessibility()
 
 void TfmMain::connectControls()
 {
-    connect(&Timer1, &QTimer::timeout, this, &TfmMain::Timer1Timer);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     // The port list acts only on a real choice (see eventFilter): moving the highlight, a refresh or
@@ -483,6 +489,7 @@ void TfmMain::LogMessage(const QString& text, TSpeech speech)
     case TSpeech::InBox:
         break;
     }
+    Timer1.wake(); // the announcer counts ticks until it speaks
     // The log keeps every line, and a block of the text document costs some 600 bytes: lines share
     // blocks, a few to one, joined by line separators, which read back as line breaks. More lines to a
     // block would make every append lay out a longer block.
@@ -525,10 +532,7 @@ QString TfmMain::statusPanel(int index) const
 
 void TfmMain::setMainTimerEnabled(bool on)
 {
-    if (on)
-        Timer1.start();
-    else
-        Timer1.stop();
+    Timer1.setEnabled(on);
 }
 
 int TfmMain::itemIndex(const QComboBox* box)

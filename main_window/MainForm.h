@@ -5,11 +5,11 @@
 
 #include "decoder/DecoderSetup.h"
 #include "link/DeviceLink.h"
+#include "link/TickTimer.h"
 
 #include <QIcon>
 #include <QMainWindow>
 #include <QStyle>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -19,6 +19,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -99,7 +100,9 @@ public:
 
     // Stops the 50 ms main timer, for tests that call Timer1Timer themselves.
     void setMainTimerEnabled(bool on);
-    // One round of event processing inside Delay; tests replace it to drive ticks.
+    const TTickTimer& mainTimer() const { return Timer1; }
+    // Runs events until the next main tick, inside Delay and the File menu's waits; tests replace it
+    // to drive ticks.
     std::function<void()> PumpEvents;
 
     // The style's glyph of a stock button kind (close, ignore, yes, retry, OK).
@@ -120,6 +123,10 @@ protected:
 
 private:
     void FormCreate();
+    // Ticks from now that have nothing to do (TTickTimer::NoWork: none in sight).
+    int idleTicks() const;
+    void waitForTick();
+    void endTickWait();
     void connectControls();
     void setupStatusBar();
     void setStatusPanel(int index, const QString& text);
@@ -172,7 +179,9 @@ private:
     std::unique_ptr<TReplies> Replies;
     std::unique_ptr<TDecoderSession> Session;
     std::unique_ptr<TRateSearch> RateSearch;
-    QTimer Timer1;
+    TTickTimer Timer1;
+    // The event loop of the innermost waitForTick, which the next tick ends.
+    QEventLoop* m_tickLoop = nullptr;
     QButtonGroup* TargetGroup = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
     QMenu* PortListMenu = nullptr;

@@ -8,6 +8,12 @@
 #include "main_window/MainForm.h"
 #include "ui_MainForm.h"
 
+#include <QEventLoop>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <utility>
+
 using namespace Catalogue;
 
 namespace {
@@ -71,6 +77,7 @@ void TfmMain::SetLinkState(TLinkState state)
 
 void TfmMain::CommListBoxClick()
 {
+    const TTickTimer::TWake wake(Timer1);
     ++m_connectionSerial;
     SetLinkState(lsDisconnected);
     showPortState(QString::fromLatin1(Texts::PortDisabled));
@@ -101,16 +108,47 @@ void TfmMain::connectPortWatch()
     // A pulled adapter: the lamp turns red at once; when the port is back the link reopens it and
     // keep-alive pings go on, so the next answer turns the lamp green without reading the pages.
     connect(Comm.get(), &TComm::portLost, this, [this](const QString& name) {
+        const TTickTimer::TWake wake(Timer1);
         ++m_connectionSerial;
         LogMessage(QStringLiteral("Port %1 lost").arg(name));
         SetLinkState(lsDisconnected);
         showPortState(QStringLiteral("Waiting for ") + name);
     });
     connect(Comm.get(), &TComm::portReturned, this, [this](const QString& name) {
+        const TTickTimer::TWake wake(Timer1);
         LogMessage(QStringLiteral("Port %1 back").arg(name));
         showPortState(QString::fromLatin1(Texts::PortUsing) + name);
         PollTicks = 0;
     });
+}
+
+int TfmMain::idleTicks() const
+{
+    // Every tick has work while one of these runs.
+    if (LinkState == lsConnecting || DelayTicks > 0 || m_tickLoop || Session->isBusy() ||
+        Announcer->isWaiting() || Comm->PortListChanged())
+        return 0;
+    int idle = TTickTimer::NoWork;
+    const auto atTheLatest = [&idle](int ticks) {
+        idle = idle == TTickTimer::NoWork ? ticks : std::min(idle, ticks);
+    };
+    // The tick that finds the timeout run out turns the lamp red.
+    if (LinkState != lsDisconnected)
+        atTheLatest(LinkTimeout);
+    // Keep-alive pings to a closed port go nowhere.
+    if (Comm->isPortOpen())
+        atTheLatest(PollTicks);
+    return idle;
+}
+
+void TfmMain::waitForTick()
+{
+    // Blocks in an event loop that the next main tick ends.
+    QEventLoop loop;
+    QEventLoop* const outer = std::exchange(m_tickLoop, &loop);
+    Timer1.wake();
+    loop.exec();
+    m_tickLoop = outer;
 }
 
 void TfmMain::reportOpenFailure(const QString& name, const QString& explanation)
@@ -152,6 +190,8 @@ void TfmMain::describePorts(const QList<TPortInfo>& ports)
 
 void TfmMain::Timer1Timer()
 {
+    // Whatever the tick does, a wait for it is over.
+    const auto endWait = qScopeGuard([this] { endTickWait(); });
     Announcer->Tick();
     Session->tick();
     if (Comm->PortListChanged())
@@ -174,6 +214,12 @@ void TfmMain::Timer1Timer()
     }
     PollTicks = KEEPALIVE_POLL_TICKS;
     sendToDevice(CMD_PING, QByteArray(1, char(PING_BYTE)));
+}
+
+void TfmMain::endTickWait()
+{
+    if (m_tickLoop)
+        m_tickLoop->quit();
 }
 
 void TfmMain::OnPingReply()
@@ -204,6 +250,7 @@ void TfmMain::OnPingReply()
 
 void TfmMain::Delay(int ticks)
 {
+    Timer1.wake(); // the ticks due so far pass before the delay starts
     DelayTicks = ticks;
     while (DelayTicks > 0)
         PumpEvents();

@@ -76,7 +76,7 @@ private slots:
     void firstScan_givesDisableAndRaisesFlag();
     void scan_everyTwentyFirstTick_anyChangeRaisesFlag();
     void scan_flagStaysSetUntilTaken();
-    void linkTimer_runsEvery50msFromCreation();
+    void linkTimer_wakesOnlyForWork();
     void defaultLink_listsExtraPortsAfterSystemPorts();
     void setBaudCode_data();
     void setBaudCode();
@@ -263,13 +263,29 @@ void tst_link::scan_flagStaysSetUntilTaken()
     QVERIFY(!link.comm->PortListChanged());
 }
 
-void tst_link::linkTimer_runsEvery50msFromCreation()
+void tst_link::linkTimer_wakesOnlyForWork()
 {
-    TComm comm(std::make_unique<FakeSerialPort>(), std::make_unique<FakePortLister>());
-    QVERIFY(comm.linkTimer().isActive());
-    QCOMPARE(comm.linkTimer().interval(), 50);
+    auto portLister = std::make_unique<FakePortLister>();
+    FakePortLister* lister = portLister.get();
+    TComm comm(std::make_unique<FakeSerialPort>(), std::move(portLister));
+    // Running from creation; its first tick scans.
+    QVERIFY(comm.linkTimer().isEnabled());
+    QCOMPARE(comm.linkTimer().scheduledTicks(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lister->calls, 1, 30000);
+    // Then it sleeps until the next scan, 21 ticks (1.05 s) on.
+    QCOMPARE(comm.linkTimer().scheduledTicks(), TComm::ScanPeriodTicks + 1);
     comm.SetTimerEnabled(true);
-    QVERIFY(comm.linkTimer().isActive());
+    QCOMPARE(comm.linkTimer().scheduledTicks(), TComm::ScanPeriodTicks + 1);
+
+    // An awaited reply is counted down tick by tick.
+    QList<int> scheduled;
+    comm.PumpEvents = [&] {
+        scheduled << comm.linkTimer().scheduledTicks();
+        comm.LinkTick();
+    };
+    comm.MaxTries = 0;
+    QVERIFY(!comm.SendPacket(0x51, 0x03, QByteArray(1, '\x03'), 0x87));
+    QCOMPARE(scheduled, QList<int>(TComm::ReplyWaitTicks, 1));
 }
 
 void tst_link::defaultLink_listsExtraPortsAfterSystemPorts()

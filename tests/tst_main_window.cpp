@@ -1,6 +1,7 @@
 // The main window driven tick by tick against a fake serial port: start state, rate search,
 // keep-alive, link loss, the connection sequence, the reply dispatcher and the three pages.
 
+#include "accessibility/Announcer.h"
 #include "decoder/MessageCatalogue.h"
 #include "support/MainWindowRig.h"
 
@@ -33,6 +34,8 @@ private slots:
     void captions();
     void fieldsAreAnnouncedByTheirLabels();
     void rateSearchSchedule();
+    void mainTimerWakesOnlyForWork_data();
+    void mainTimerWakesOnlyForWork();
     void searchWithoutAnswerFallsBackToDisconnected();
     void openFailureShowsCauseAndRemedy_data();
     void openFailureShowsCauseAndRemedy();
@@ -283,6 +286,51 @@ void TestMainWindow::rateSearchSchedule()
             QVERIFY(rig.sentFrames().isEmpty());
         }
     }
+}
+
+void TestMainWindow::mainTimerWakesOnlyForWork_data()
+{
+    // The ticks the main timer sleeps through, the one with work included: 0 sleeps until woken.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::newRow("no port open") << "closed" << 0 << 0;
+    QTest::newRow("rate search") << "searching" << 1 << 1;
+    QTest::newRow("connected, idle") << "connected" << 2 << KEEPALIVE_POLL_TICKS + 1;
+    QTest::newRow("decoder silent, lamp red") << "silent" << 2 << KEEPALIVE_POLL_TICKS + 1;
+    QTest::newRow("a log line to speak") << "speaking" << 1 << 1;
+}
+
+void TestMainWindow::mainTimerWakesOnlyForWork()
+{
+    QFETCH(QString, state);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+
+    TMainWindowRig rig;
+    rig.tick();
+    if (state == "searching") {
+        rig.choosePort(1);
+    } else if (state != "closed") {
+        rig.connect();
+        // The reads' waits and the spoken lines are over.
+        rig.ticks(TAnnouncer::MaxWaitTicks);
+        if (state == "silent")
+            rig.ticks(LINK_TIMEOUT_TICKS + TAnnouncer::MaxWaitTicks);
+        if (state == "speaking")
+            rig.receive("[TA3R0151H00]");
+    }
+    const auto scheduledNow = [&rig] {
+        rig.form->setMainTimerEnabled(true);
+        const int ticks = rig.form->mainTimer().scheduledTicks();
+        rig.form->setMainTimerEnabled(false);
+        return ticks;
+    };
+    // Two ticks in a row: a keep-alive is due on one of them at most.
+    const int first = scheduledNow();
+    rig.tick();
+    const int scheduled = std::max(first, scheduledNow());
+    QVERIFY2(scheduled >= fewest && scheduled <= most, qPrintable(QString::number(scheduled)));
 }
 
 void TestMainWindow::searchWithoutAnswerFallsBackToDisconnected()
