@@ -192,18 +192,25 @@ void TfmMain::FormCreate()
     LimitEdits = {ui->ed160, ui->ed80, ui->ed75, ui->ed60, ui->ed40, ui->ed30,
                   ui->ed20,  ui->ed17, ui->ed15, ui->ed12, ui->ed10, ui->ed6};
 
-    ui->cbRadioType->clear();
-    for (const char* name : RadioTypeNames)
-        ui->cbRadioType->addItem(QString::fromLatin1(name));
-    ui->cbRadioType->setCurrentIndex(0);
-    ui->cbRadioNumber->setCurrentIndex(1);
+    // Every choice comes from the catalogue, in the order of the values the decoder knows.
+    const auto fill = [](QComboBox* box, const auto& names) {
+        for (const char* name : names)
+            box->addItem(QString::fromLatin1(name));
+    };
+    fill(ui->cbRadioNumber, RadioNumberNames);
+    fill(ui->cbRadioType, RadioTypeNames);
+    fill(ui->cbBaudRate, RadioRateNames);
+    fill(ui->cbAuxRS232, AuxOutputNames);
+    ui->cbRadioNumber->setCurrentIndex(MIN_RADIO_NUMBER);
 
     TargetGroup = new QButtonGroup(this);
     const std::array<QRadioButton*, TargetNames.size()> targets = {
         ui->rbTarget0, ui->rbTarget1, ui->rbTarget2, ui->rbTarget3,
         ui->rbTarget4, ui->rbTarget5, ui->rbTarget6};
-    for (int i = 0; i < int(targets.size()); ++i)
+    for (int i = 0; i < int(targets.size()); ++i) {
+        targets[i]->setText(QString::fromLatin1(TargetNames[i]));
         TargetGroup->addButton(targets[i], i);
+    }
 
     // Two columns once the ports fill the first one.
     ui->CommListBox->setFlow(QListView::TopToBottom);

@@ -126,9 +126,9 @@ bool TfmMain::readLimit(QLineEdit* edit, int& kHz)
     while (Dialogs->AskLimit(QString::fromLatin1(BandNames[band - 1]), text)) {
         text = Dialogs->LimitText();
         bool ok = false;
-        const uint value = text.trimmed().toUInt(&ok, 10);
-        if (ok && value <= uint(MAX_LIMIT_KHZ)) {
-            kHz = int(value);
+        const int value = text.trimmed().toInt(&ok, 10);
+        if (ok && IsValidLimit(value)) {
+            kHz = value;
             return true;
         }
         Dialogs->ShowError(QString::fromLatin1(Texts::LimitError));
