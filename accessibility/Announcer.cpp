@@ -1,6 +1,7 @@
 #include "accessibility/Announcer.h"
 
 #include <algorithm>
+#include <utility>
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
 {
@@ -46,6 +47,11 @@ void TAnnouncer::AnnounceResult(const QString& text)
     Ready.append(text);
 }
 
+void TAnnouncer::AnnounceChoice(const QString& text)
+{
+    Choice = text;
+}
+
 void TAnnouncer::gather(TEntry entry)
 {
     if (int(Pending.size()) < MaxLines)
@@ -65,7 +71,9 @@ void TAnnouncer::Tick()
         if (TicksSinceLast >= QuietTicks || TicksWaited >= MaxWaitTicks)
             closeGathering();
     }
-    if (!Ready.isEmpty() && TicksSinceSpoken >= GapTicks)
+    if (!Choice.isEmpty())
+        speak(std::exchange(Choice, QString()));
+    else if (!Ready.isEmpty() && TicksSinceSpoken >= GapTicks)
         speak(Ready.takeFirst());
 }
 

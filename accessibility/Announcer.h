@@ -30,9 +30,16 @@ public:
                          const QString& many = QString());
     // The result of an action: spoken by itself, after the lines before it.
     void AnnounceResult(const QString& text);
+    // The choice a key made in a list: spoken at the next tick, before anything waiting, and only the
+    // newest of several. Qt 6.4 gives a list with fixed choices no selected item for a screen reader
+    // to read, so without this the arrow keys would change the choice in silence.
+    void AnnounceChoice(const QString& text);
     void Tick();
     // True while messages wait to be spoken: Tick() has work.
-    bool isWaiting() const { return !Pending.empty() || !Ready.isEmpty() || TicksSinceSpoken < GapTicks; }
+    bool isWaiting() const
+    {
+        return !Pending.empty() || !Ready.isEmpty() || !Choice.isEmpty() || TicksSinceSpoken < GapTicks;
+    }
 
     // What was last spoken, and how often messages were spoken.
     QString message() const { return accessibleName(); }
@@ -78,6 +85,7 @@ private:
     int TicksSinceLast = 0;
     int TicksWaited = 0;
     QStringList Ready;
+    QString Choice;
     int TicksSinceSpoken = GapTicks;
     int SpokenCount = 0;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include "emulator/posix/PtyDevice.h"
@@ -191,13 +192,29 @@ void TEmulator::handleLine(const QByteArray& line, TClock::time_point now)
         trace("rx " + hex(result.Command));
         break;
     }
-    queueFrames(result.Replies, now + milliseconds(m_options.DelayMs));
+    const bool write = result.Verdict == TDecoderModel::TVerdict::Answered && isWrite(result.Command);
+    if (write && m_options.HoldAfterWrites && m_writesAnswered >= *m_options.HoldAfterWrites) {
+        trace("hold " + hex(result.Command));
+        m_held += result.Replies;
+    } else {
+        queueFrames(result.Replies, now + milliseconds(m_options.DelayMs));
+    }
     saveIfChanged();
-    if (result.Verdict == TDecoderModel::TVerdict::Answered && isWrite(result.Command) &&
-        m_options.SilentAfterWrites && ++m_writesAnswered >= *m_options.SilentAfterWrites) {
+    if (write)
+        ++m_writesAnswered;
+    if (write && m_options.SilentAfterWrites && m_writesAnswered >= *m_options.SilentAfterWrites) {
         trace("silent");
         m_silent = true;
     }
+}
+
+void TEmulator::releaseHeld()
+{
+    if (m_held.isEmpty() || m_silent || m_hangingUp)
+        return;
+    trace("release");
+    queueFrames(std::exchange(m_held, {}), TClock::now());
+    step();
 }
 
 void TEmulator::queueFrames(const QList<QByteArray>& frames, TClock::time_point due)
@@ -252,6 +269,7 @@ void TEmulator::sendDue(TClock::time_point now)
 
 int TEmulator::run(TStopRequests& stops)
 {
+    connect(&stops, &TStopRequests::lineReceived, this, &TEmulator::releaseHeld);
     connect(&stops, &TStopRequests::stopRequested, this, [this](const QByteArray& why) {
         trace(why);
         finish(ExitStopped);

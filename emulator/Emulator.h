@@ -46,6 +46,8 @@ private:
 
     void receive(const QByteArray& bytes, TClock::time_point now);
     void handleLine(const QByteArray& line, TClock::time_point now);
+    // Sends the confirmations held back by --hold-after-writes.
+    void releaseHeld();
     void queueFrames(const QList<QByteArray>& frames, TClock::time_point due);
     // Hands the frames that are due to the line.
     void sendDue(TClock::time_point now);
@@ -61,6 +63,7 @@ private:
     TEmulatorLine& m_line;
     std::mt19937 m_random;
     std::deque<TOutgoing> m_queue;
+    QList<QByteArray> m_held;
     QByteArray m_request;
     bool m_requestOverflow = false;
     bool m_silent = false;

@@ -204,14 +204,16 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
             if (!ok)
                 return bad(*text, QStringLiteral("a whole number from 0 to 4294967295"));
             o.Seed = seed;
-        } else if (name == QLatin1String("--silent-after-writes")) {
+        } else if (name == QLatin1String("--silent-after-writes") ||
+                   name == QLatin1String("--hold-after-writes")) {
             const auto text = value();
             if (!text)
                 return result;
             const auto writes = parseInt(*text, 1, TEmulatorOptions::MaxWrites);
             if (!writes)
                 return bad(*text, QStringLiteral("1 to %1 writes").arg(TEmulatorOptions::MaxWrites));
-            o.SilentAfterWrites = *writes;
+            (name == QLatin1String("--hold-after-writes") ? o.HoldAfterWrites : o.SilentAfterWrites) =
+                *writes;
         } else if (name == QLatin1String("--silent-after-band-data") ||
                    name == QLatin1String("--hangup-at-request")) {
             const auto text = value();
@@ -270,6 +272,9 @@ QString EmulatorUsage()
                "  --silent-after-writes N\n"
                "                      stop answering once N writes (radio setup, antennas, a limit) are\n"
                "                      answered\n"
+               "  --hold-after-writes N\n"
+               "                      apply the writes after the first N at once, but confirm them only\n"
+               "                      when a line arrives on standard input (a pipe; not on Windows)\n"
                "  --silent-after-band-data N\n"
                "                      stop answering and sending once N band data frames are sent\n"
                "  --hangup-after S    hang up (close the terminal or connection) S seconds after\n"

@@ -43,6 +43,9 @@ struct TEmulatorOptions
     std::optional<double> SilentAfterSeconds;
     std::optional<double> HangupAfterSeconds;
     std::optional<int> SilentAfterWrites;
+    // Writes after this many are applied at once but confirmed only when a line arrives on standard
+    // input: a test can act while the tool waits for a confirmation, however slow the machine.
+    std::optional<int> HoldAfterWrites;
     // Counts, where time would race a loaded machine: silent once this many band data frames are
     // sent; hang up on hearing this request (1 for the first) instead of answering it.
     std::optional<int> SilentAfterBandData;

@@ -10,6 +10,7 @@
 #include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEventLoop>
@@ -277,6 +278,16 @@ void TfmMain::setupAccessibility()
     // Its tooltip holds the same text as its name; without a description of its own a screen reader
     // would read the tooltip as the description and say the port twice.
     ui->lblComm->setAccessibleDescription(QStringLiteral("Serial port in use"));
+    // A choice made in the open list is read out by the list itself; one made by the keys on the
+    // closed list is spoken by the announcer.
+    for (QComboBox* box : {ui->cbRadioNumber, ui->cbRadioType, ui->cbBaudRate, ui->cbAuxRS232}) {
+        connect(box, &QComboBox::activated, this, [this, box] {
+            if (box->view()->isVisible())
+                return;
+            const TTickTimer::TWake wake(Timer1);
+            Announcer->AnnounceChoice(box->currentText());
+        });
+    }
 }
 
 void TfmMain::connectControls()

@@ -605,9 +605,20 @@ void TestAccessibility::fixedChoiceListsArePlain()
         QVERIFY2(!iface->state().editable, name);
         box->setFocus();
         box->setCurrentIndex(0);
+        rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+        QSignalSpy spy(&rig.form->announcer(), &TAnnouncer::spoken);
+        // Of two quick key presses only the choice they end on is spoken, at once.
         rig.press(Qt::Key_Down);
-        QCOMPARE(box->currentIndex(), 1);
-        QCOMPARE(iface->text(QAccessible::Value), box->itemText(1));
+        rig.press(Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 2);
+        QCOMPARE(iface->text(QAccessible::Value), box->itemText(2));
+        rig.ticks(1);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), box->itemText(2));
+        // A choice the decoder's setup made is no key's doing: nothing is spoken.
+        box->setCurrentIndex(0);
+        rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+        QCOMPARE(spy.size(), 1);
     }
 }
 

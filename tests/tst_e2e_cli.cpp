@@ -566,10 +566,10 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay_data()
     QTest::addColumn<QStringList>("writes");
     // The 160M limit the decoder holds at the end (factory value 2000).
     QTest::addColumn<int>("limit160M");
-    // Slow answers: the signal comes while the write is on its way.
-    const QStringList slow{"--delay-ms", "400"};
+    // The last write's confirmation is held until the signal is sent.
+    const QStringList held{"--hold-after-writes", "1"};
     // All written, but the read-back that would verify it does not run.
-    QTest::newRow("in the last write") << slow << 1 << "Writing the limit 160M"
+    QTest::newRow("in the last write") << held << 1 << "Writing the limit 160M"
                                        << "restore from station.json interrupted; written: antennas, 1 band "
                                           "limit; not verified"
                                        << QStringList{"09", "1C"} << 1000;
@@ -597,11 +597,19 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
 
     TLiveCli cli({"restore", "--yes", "--rate", "19200", "--port", emulated.emulator.path(), path});
     QVERIFY2(cli.waitForErr(waiting), qPrintable(cli.err));
+    const bool holds = decoder.contains("--hold-after-writes");
+    if (holds)
+        QTRY_VERIFY_WITH_TIMEOUT(!emulated.emulator.traceLines("hold").isEmpty(), 60000);
     cli.signal(SIGINT);
+    if (holds)
+        emulated.emulator.releaseHeld();
     QCOMPARE(cli.finish(), 130);
     QVERIFY(cli.out.isEmpty());
     QVERIFY2(cli.err.endsWith("\ntolvane-cli: " + report + "\n"), qPrintable(cli.err));
-    QCOMPARE(writesIn(emulated.emulator.requestLog()), writes);
+    // A slow machine may see a held write sent again; no other write follows it.
+    QStringList sent = writesIn(emulated.emulator.requestLog());
+    sent.removeDuplicates();
+    QCOMPARE(sent, writes);
     QCOMPARE(emulated.config().LimitsKHz[0], std::uint16_t(limit160M));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,8 @@ void TStopRequests::start()
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
             m_platform->Stdin->setEnabled(false);
             emit stopRequested("stdin closed");
+        } else if (n > 0 && std::memchr(buffer, '\n', std::size_t(n))) {
+            emit lineReceived();
         }
     });
 }

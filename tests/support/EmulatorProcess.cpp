@@ -96,6 +96,12 @@ QStringList EmulatorProcess::requestLog()
     return requests;
 }
 
+void EmulatorProcess::releaseHeld()
+{
+    m_process.write("\n");
+    m_process.waitForBytesWritten(StopTimeoutMs);
+}
+
 bool EmulatorProcess::waitForFinished(int timeoutMs)
 {
     const bool finished = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);

@@ -38,6 +38,8 @@ public:
     QStringList traceLines(const QString& prefix);
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // Sends the confirmations that --hold-after-writes holds back.
+    void releaseHeld();
     // Ends its standard input, as when the tool that started it goes away.
     void closeInput() { m_process.closeWriteChannel(); }
     bool waitForFinished(int timeoutMs = StopTimeoutMs);
