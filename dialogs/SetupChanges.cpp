@@ -61,11 +61,14 @@ bool TfmSetupChanges::AskRestore(const QString& fileName, const QString& parts,
 void TfmSetupChanges::ShowComparison(const QString& fileName, const QList<TSetupDifference>& differences)
 {
     setWindowTitle(QStringLiteral("Compare with File"));
-    fill(differences.isEmpty() ? QStringLiteral("The decoder holds every setting of %1.").arg(fileName)
-                               : QStringLiteral("%1 settings of %2 differ from the decoder's:")
-                                     .arg(differences.size())
-                                     .arg(fileName),
-         differences);
+    const QString summary = differences.isEmpty()
+                                ? QStringLiteral("The decoder holds every setting of %1.").arg(fileName)
+                            : differences.size() == 1
+                                ? QStringLiteral("1 setting of %1 differs from the decoder's:").arg(fileName)
+                                : QStringLiteral("%1 settings of %2 differ from the decoder's:")
+                                      .arg(differences.size())
+                                      .arg(fileName);
+    fill(summary, differences);
     ui->btnRestore->setVisible(false);
     ui->btnCancel->setText(QStringLiteral("Close"));
     ui->btnCancel->setFocus(Qt::OtherFocusReason);

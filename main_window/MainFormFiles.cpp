@@ -159,10 +159,11 @@ void TfmMain::mnuCompareClick()
     if (!decoder)
         return;
     const QList<TSetupDifference> differences = CompareSetups(*decoder, *file.Setup);
-    LogMessage(differences.isEmpty()
-                   ? QStringLiteral("Compared with %1: no differences").arg(name)
-                   : QStringLiteral("Compared with %1: %2 differences").arg(name).arg(differences.size()),
-               TSpeech::Result);
+    const QString found = differences.isEmpty() ? QStringLiteral("no differences")
+                          : differences.size() == 1
+                              ? QStringLiteral("1 difference")
+                              : QStringLiteral("%1 differences").arg(differences.size());
+    LogMessage(QStringLiteral("Compared with %1: %2").arg(name, found), TSpeech::Result);
     FileDialogs->ShowComparison(name, differences);
 }
 

@@ -214,6 +214,16 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
 
     QCOMPARE(stateOf(state), configOf(stationSetup(), Factory::config(1)));
     QCOMPARE(window.pages(), pagesBefore);
+
+    // One setting changed on the decoder is one difference.
+    TDecoderSetup oneAntenna;
+    oneAntenna.Antennas = stationSetup().Antennas;
+    (*oneAntenna.Antennas)[0] = (*oneAntenna.Antennas)[0] + 1;
+    QVERIFY(window.write(oneAntenna));
+    window.files.AnswerFile(backup);
+    window.form.mnuCompareClick();
+    QCOMPARE(window.files.Comparisons.last().size(), 1);
+    QCOMPARE(window.lastLog(), QString("Compared with backup.json: 1 difference"));
     qInfo("backup at 57600 bit/s, menu to file written: %lld ms (target under 1000 ms)", backupMs);
     qInfo("restore of radio setup, antennas and 12 limits at 57600 bit/s, Yes to verified: %lld ms "
           "(target under 3000 ms)",

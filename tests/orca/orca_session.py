@@ -4,8 +4,9 @@
 What the user hears is read from Orca's own debug log (its "SPEECH OUTPUT" lines); what the tool
 offers is read through AT-SPI (pyatspi). Keys are typed with xdotool about 0.6 s apart, as a person
 would. The session connects to the demo decoder, hears the connection result, reads the status bar,
-sets the radio type to Icom with CI-V address 94 and saves, changes a band limit, uses Ctrl+Left and
-Ctrl+Right in every kind of single-line field on the way, and closes the port again.
+sets the radio type to Icom with CI-V address 94 and saves, saves the setup to a file, changes a band
+limit, compares the decoder with the file and restores it, uses Ctrl+Left and Ctrl+Right in every kind
+of single-line field on the way, and closes the port again.
 
 Run by run-orca-test inside its own X server and D-Bus session:
     orca_session.py TOOL OUTPUT_DIR
@@ -261,6 +262,75 @@ def target_group(app):
     check("the seven targets are radio buttons of one group named Target", group_ok, repr(names))
 
 
+def windows_showing(app):
+    """Names of the tool's windows on screen."""
+    names = []
+    for i in range(app.childCount):
+        try:
+            window = app.getChildAtIndex(i)
+            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+                names.append(window.name)
+        except Exception:  # a window that went away meanwhile
+            continue
+    return names
+
+
+def only_main_window_left(app):
+    """Waits a little for closed windows to go; true once the main window is the only one showing."""
+    deadline = time.time() + 5
+    while len(windows_showing(app)) != 1 and time.time() < deadline:
+        time.sleep(0.3)
+    return len(windows_showing(app)) == 1
+
+
+def choose_file(shortcut, title, path):
+    """Opens a File action by its key and names the file in its file window."""
+    speech.skip()
+    key(shortcut)
+    heard = speech.wait_for(title, 10)
+    check("%s opens its file window" % shortcut, said(heard, title), repr(heard))
+    key("ctrl+a")
+    type_text(path)
+    speech.skip()
+    key("Return")
+
+
+def save_setup(app, path):
+    choose_file("ctrl+s", r"Save Setup to File", path)
+    heard = speech.wait_for(r"Setup saved to", 20)
+    check("the save is heard", said(heard, r"Setup saved to station\.json"), repr(heard))
+    check("nothing is left over the main window after the save", only_main_window_left(app),
+          repr(windows_showing(app)))
+
+
+def compare_with(app, path):
+    choose_file("ctrl+d", r"Compare with File", path)
+    heard = speech.wait_for(r"Compared with station\.json", 20)
+    check("the comparison's result is heard", said(heard, r"Compared with station\.json: 1 difference$"),
+          repr(heard))
+    heard = move_focus_to(r"^Close$", limit=4)
+    check("Tab reaches the comparison's Close button", bool(heard), repr(heard))
+    key("Escape")
+    check("Escape closes the comparison and nothing is left over the main window",
+          only_main_window_left(app), repr(windows_showing(app)))
+
+
+def restore_from(app, path):
+    choose_file("ctrl+o", r"Restore Setup from File", path)
+    heard = speech.wait_for(r"to the decoder", 20)
+    check("the restore question is heard", said(heard, r"Write .* from station\.json to the decoder"),
+          repr(heard))
+    heard = move_focus_to(r"^Restore$", limit=4)
+    check("Tab reaches the Restore button", bool(heard), repr(heard))
+    speech.skip()
+    key("Return")
+    heard = speech.wait_for(r"verified", 30)
+    check("the restore's verdict is heard", said(heard, r"^Restored from station\.json: .*; verified$"),
+          repr(heard))
+    check("nothing is left over the main window after the restore", only_main_window_left(app),
+          repr(windows_showing(app)))
+
+
 def said(heard, pattern):
     return any(re.search(pattern, u) for u in heard)
 
@@ -385,6 +455,12 @@ def session():
     heard = speech.wait_for(r"Radio configuration updated", 10)
     check("saving the radio page is confirmed aloud", said(heard, r"Radio configuration updated"), repr(heard))
 
+    # The setup saved now is compared and restored after the 160M limit has changed.
+    setup_file = os.path.join(OUT, "station.json")
+    if os.path.exists(setup_file):
+        os.remove(setup_file)
+    save_setup(app, setup_file)
+
     # Antennas page: a spin box per band.
     key("ctrl+Tab")
     heard = move_focus_to(r"Antenna for 160M")
@@ -415,6 +491,9 @@ def session():
     key("Return")
     heard = speech.wait_for(r"Band limit updated", 10)
     check("the new limit is confirmed aloud", said(heard, r"Band limit updated"), repr(heard))
+
+    compare_with(app, setup_file)
+    restore_from(app, setup_file)
 
     # Disconnect: "Disable", the first entry of the port list.
     heard = move_focus_to(r"Serial ports", backwards=True, limit=40)
