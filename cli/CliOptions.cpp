@@ -275,15 +275,16 @@ TCliParse ParseCliArguments(const QStringList& arguments)
             if (!band)
                 return fail(QStringLiteral("band \"%1\": allowed are %2").arg(args[1], bandList()));
             const int max = antenna ? MAX_ANTENNA : MAX_LIMIT_KHZ;
-            const auto value = wholeNumber(args[2], 0, max);
-            if (!value)
+            bool number = false;
+            const int value = args[2].toInt(&number);
+            if (!number || !(antenna ? IsValidAntenna(value) : IsValidLimit(value)))
                 return fail(
                     QStringLiteral("%1 \"%2\": allowed is a whole number from 0 to %3")
                         .arg(antenna ? QStringLiteral("antenna") : QStringLiteral("limit in kHz"), args[2])
                         .arg(max));
             o.SetWhat = antenna ? TCliOptions::TSetWhat::Antenna : TCliOptions::TSetWhat::Limit;
             o.Band = *band;
-            o.Value = *value;
+            o.Value = value;
         } else if (what == QLatin1String("radio")) {
             if (args.size() < 2)
                 return fail(

@@ -6,6 +6,7 @@
 #include "decoder/RateSearch.h"
 #include "decoder/Replies.h"
 #include "decoder/SetupFile.h"
+#include "decoder/SetupOperations.h"
 #include "link/DeviceLink.h"
 #include "link/SystemPortLister.h"
 
@@ -228,80 +229,58 @@ bool TCliRunner::connect()
     return true;
 }
 
-void TCliRunner::runRead()
+bool TCliRunner::waitForSession(TSetupJob job)
 {
-    if (!m_session->startRead())
-        return;
-    if (!waitFor([this] { return !m_session->isBusy(); }, -1))
-        m_session->cancel();
-}
-
-void TCliRunner::runWrite(const TDecoderSetup& wanted)
-{
-    if (!m_session->startWrite(wanted))
-        return;
-    if (waitFor([this] { return !m_session->isBusy(); }, -1))
-        return;
-    m_session->cancel();
-    waitFor([this] { return !m_session->isBusy(); }, -1);
-}
-
-bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup)
-{
-    progress(QStringLiteral("Reading the decoder"));
-    runRead();
-    if (interrupted()) {
-        failInterrupted(QStringLiteral("interrupted while reading the decoder"));
-        return false;
+    const auto idle = [this] { return !m_session->isBusy(); };
+    if (job != TSetupJob::Write) {
+        progress(QStringLiteral("Reading the decoder"));
+        // A read stops at once.
+        if (!waitFor(idle, -1))
+            m_session->cancel();
+        return !interrupted();
     }
-    const TSessionResult& result = m_session->result();
-    if (!result.Ok) {
-        fail(Cli::ExitFailed, result.readFailure());
-        return false;
-    }
-    setup = result.Setup;
-    return true;
-}
-
-bool TCliRunner::writeAndVerify(const TDecoderSetup& wanted, const QString& what)
-{
     QObject scope;
     QObject::connect(m_session.get(), &TDecoderSession::progress, &scope,
                      [this](int, int, const QString& next) {
                          if (!next.isEmpty())
                              progress(QStringLiteral("Writing the ") + next);
                      });
-    runWrite(wanted);
-    const TSessionResult written = m_session->result();
-    if (!written.Ok && !interrupted()) {
-        fail(Cli::ExitFailed, QStringLiteral("%1 stopped; %2").arg(what, written.writeReport()));
+    // A write still waits for the step under way; a second interrupt ends that wait too.
+    if (!waitFor(idle, -1)) {
+        m_session->cancel();
+        waitFor(idle, -1);
+    }
+    return !interrupted();
+}
+
+bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup)
+{
+    const TSetupOutcome read =
+        ReadWholeSetup(*m_session, [this](TSetupJob job) { return waitForSession(job); });
+    if (read.Verdict == TSetupVerdict::Interrupted) {
+        failInterrupted(QStringLiteral("interrupted while reading the decoder"));
         return false;
     }
-    // Only what the decoder sends back counts as done.
-    if (written.Ok && !interrupted()) {
-        progress(QStringLiteral("Reading the decoder"));
-        runRead();
-    }
-    const TSessionResult& after = m_session->result();
-    if (interrupted()) {
-        // Whether the signal came during the last write or the read-back, nothing is verified.
-        failInterrupted(
-            QStringLiteral("%1 interrupted; %2%3")
-                .arg(what, written.writeReport(), written.Ok ? QStringLiteral("; not verified") : QString()));
+    if (!read.ok()) {
+        fail(Cli::ExitFailed, read.Read.readFailure());
         return false;
     }
-    if (!after.Ok) {
-        fail(Cli::ExitFailed, QStringLiteral("%1: %2, but not verified: %3")
-                                  .arg(what, written.writeReport(), after.readFailure()));
-        return false;
-    }
-    const QList<TSetupDifference> left = CompareSetups(after.Setup, wanted);
-    if (!left.isEmpty()) {
-        m_err << differenceLines(left);
-        fail(Cli::ExitFailed, QStringLiteral("%1 not verified: the decoder holds other values").arg(what));
-        return false;
-    }
+    setup = read.Read.Setup;
     return true;
+}
+
+int TCliRunner::writeAndVerify(const TDecoderSetup& wanted, const TRestoreWording& wording)
+{
+    const TSetupOutcome restored =
+        RestoreSetup(*m_session, wanted, [this](TSetupJob job) { return waitForSession(job); });
+    const QString text = RestoreText(restored, wording);
+    if (restored.ok()) {
+        m_out << text << '\n';
+        return Cli::ExitDone;
+    }
+    m_err << differenceLines(restored.Left);
+    return restored.Verdict == TSetupVerdict::Interrupted ? failInterrupted(text)
+                                                          : fail(Cli::ExitFailed, text);
 }
 
 int TCliRunner::probe()
@@ -393,10 +372,8 @@ int TCliRunner::restore()
         if (!*yes)
             return fail(Cli::ExitFailed, QStringLiteral("nothing restored"));
     }
-    if (!writeAndVerify(wanted, QStringLiteral("restore from %1").arg(name)))
-        return m_exitCode;
-    m_out << QStringLiteral("Restored from %1: %2; verified\n").arg(name, parts);
-    return Cli::ExitDone;
+    return writeAndVerify(wanted, {QStringLiteral("restore from %1").arg(name),
+                                   QStringLiteral("Restored from %1: %2").arg(name, parts)});
 }
 
 int TCliRunner::set()
@@ -429,10 +406,7 @@ int TCliRunner::set()
     case TCliOptions::TSetWhat::None:
         break;
     }
-    if (!writeAndVerify(wanted, what))
-        return m_exitCode;
-    m_out << what[0].toUpper() << what.mid(1) << "; verified\n";
-    return Cli::ExitDone;
+    return writeAndVerify(wanted, {what, what.left(1).toUpper() + what.mid(1)});
 }
 
 int TCliRunner::reset()

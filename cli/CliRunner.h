@@ -16,6 +16,8 @@
 class TComm;
 class TDecoderSession;
 class TReplies;
+struct TRestoreWording;
+enum class TSetupJob;
 
 class TCliRunner
 {
@@ -43,12 +45,11 @@ private:
     bool loadFile(std::optional<TDecoderSetup>& setup);
     bool connect();
     bool readSetup(std::optional<TDecoderSetup>& setup);
-    // Writes, then reads back; what names the change in the messages ("restore from a.json").
-    bool writeAndVerify(const TDecoderSetup& wanted, const QString& what);
-    // Run the session to its end, or until an interrupt. A read then stops at once; a write still
-    // waits for the step under way (a second interrupt ends that wait too).
-    void runRead();
-    void runWrite(const TDecoderSetup& wanted);
+    // Writes, reads back and says the verdict; returns the exit code.
+    int writeAndVerify(const TDecoderSetup& wanted, const TRestoreWording& wording);
+    // Waits for the session's job to end, or until an interrupt: a read then stops at once, a write
+    // after the step under way. False when interrupted.
+    bool waitForSession(TSetupJob job);
     // Runs events until done() holds (true), the time is up or an interrupt came (false). A
     // negative timeout waits without a limit.
     bool waitFor(const std::function<bool()>& done, int timeoutMs);

@@ -79,7 +79,7 @@ std::optional<TRadioSetup> readRadioRecord(const QByteArray& record)
     const int aux = byteOrZero(record, RR_AUX);
     radio.Aux = inNames(aux, AuxOutputNames) ? aux : 0;
     const int switchNumber = byteOrZero(record, RR_SWITCH);
-    radio.Switch = switchNumber >= MIN_SWITCH && switchNumber <= MAX_SWITCH ? switchNumber : MIN_SWITCH;
+    radio.Switch = IsValidSwitch(switchNumber) ? switchNumber : MIN_SWITCH;
     const int target = byteOrZero(record, RR_TARGET);
     // Target 0 is "PC App"; a value outside 1..6 falls back to it.
     radio.Target = target >= 1 && inNames(target, TargetNames) ? target : 0;
@@ -147,7 +147,7 @@ QString CheckRadioSetup(const TRadioSetup& radio)
         return QStringLiteral("aux output %1: allowed are 0 to %2")
             .arg(radio.Aux)
             .arg(AuxOutputNames.size() - 1);
-    if (radio.Switch < MIN_SWITCH || radio.Switch > MAX_SWITCH)
+    if (!IsValidSwitch(radio.Switch))
         return QStringLiteral("switch %1: allowed are %2 to %3")
             .arg(radio.Switch)
             .arg(MIN_SWITCH)
@@ -165,6 +165,11 @@ bool IsValidAntenna(int antenna)
 bool IsValidLimit(int kHz)
 {
     return kHz >= 0 && kHz <= MAX_LIMIT_KHZ;
+}
+
+bool IsValidSwitch(int switchNumber)
+{
+    return switchNumber >= MIN_SWITCH && switchNumber <= MAX_SWITCH;
 }
 
 const char* DefaultsDoneText(int code)

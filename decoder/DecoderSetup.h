@@ -77,6 +77,7 @@ QByteArray defaults(std::uint8_t what);
 QString CheckRadioSetup(const TRadioSetup& radio);
 bool IsValidAntenna(int antenna);
 bool IsValidLimit(int kHz);
+bool IsValidSwitch(int switchNumber);
 
 // A group of settings the decoder can reset to factory values: the question asked first and the
 // text of the decoder's confirmation.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -328,10 +329,14 @@ public:
         return true;
     }
 
-    std::optional<int> integer(const QJsonValue& value, const QString& key, int min, int max)
+    // A whole number that valid takes; min and max word what is allowed.
+    std::optional<int> integer(const QJsonValue& value, const QString& key, bool (*valid)(int), int min,
+                               int max)
     {
         const double number = value.toDouble();
-        if (!value.isDouble() || std::floor(number) != number || number < min || number > max) {
+        const bool whole = value.isDouble() && std::floor(number) == number &&
+                           std::abs(number) <= std::numeric_limits<int>::max();
+        if (!whole || !valid(int(number))) {
             fail(key, QStringLiteral("%1 is not allowed; allowed is a whole number from %2 to %3")
                           .arg(shown(value))
                           .arg(min)
@@ -408,7 +413,8 @@ std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
     const auto polling = boolean(object[KeyPolling], key(KeyPolling));
     const auto timeout = boolean(object[KeyTimeout], key(KeyTimeout));
     const auto aux = choice(object[KeyAux], key(KeyAux), nameList(AuxOutputNames));
-    const auto switchNumber = integer(object[KeySwitch], key(KeySwitch), MIN_SWITCH, MAX_SWITCH);
+    const auto switchNumber =
+        integer(object[KeySwitch], key(KeySwitch), IsValidSwitch, MIN_SWITCH, MAX_SWITCH);
     const auto target = choice(object[KeyTarget], key(KeyTarget), nameList(TargetNames));
     if (failed())
         return std::nullopt;
@@ -462,7 +468,7 @@ std::optional<TAntennas> TReader::antennas(const QJsonValue& section)
                                      "section needs every band"));
             return std::nullopt;
         }
-        const auto antenna = integer(object[bands[i]], key, MIN_ANTENNA, MAX_ANTENNA);
+        const auto antenna = integer(object[bands[i]], key, IsValidAntenna, MIN_ANTENNA, MAX_ANTENNA);
         if (!antenna)
             return std::nullopt;
         antennas[i] = *antenna;
@@ -483,7 +489,8 @@ bool TReader::limits(const QJsonValue& section, TLimits& limits)
     for (int i = 0; i < BAND_COUNT; ++i) {
         if (!object.contains(bands[i]))
             continue;
-        const auto kHz = integer(object[bands[i]], KeyLimits + QLatin1Char('.') + bands[i], 0, MAX_LIMIT_KHZ);
+        const auto kHz = integer(object[bands[i]], KeyLimits + QLatin1Char('.') + bands[i], IsValidLimit, 0,
+                                 MAX_LIMIT_KHZ);
         if (!kHz)
             return false;
         limits[i] = *kHz;
@@ -551,7 +558,9 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
                         .arg(shown(version))
                         .arg(SetupFile::Version));
     } else {
-        reader.integer(version, KeyVersion, SetupFile::Version, SetupFile::Version);
+        reader.integer(
+            version, KeyVersion, [](int number) { return number == SetupFile::Version; }, SetupFile::Version,
+            SetupFile::Version);
     }
     if (reader.failed() || !reader.onlyKeys(top, TopKeys, QString())) {
         result.Error = reader.error();

@@ -4,6 +4,7 @@
 // configuration pages.
 
 #include "decoder/DecoderSetup.h"
+#include "decoder/SetupOperations.h"
 #include "link/DeviceLink.h"
 #include "link/TickTimer.h"
 
@@ -160,10 +161,12 @@ private:
 
     void setupFileMenu();
     bool requireConnection();
-    // Runs a session started by start until it ends, with the progress window; false when it did not start.
-    bool runSession(const QString& title, const std::function<bool()>& start);
+    // Points the session at the window's address; returns how the window waits for the session.
+    TSetupWait prepareSession();
+    // Waits for the session's job with the progress window, whose Cancel stops the session.
+    bool waitForSession(TSetupJob job);
     // Reads the decoder's whole setup; on failure logs why and returns nothing.
-    std::optional<TDecoderSetup> readWholeSetup(const QString& title, const QString& failurePrefix);
+    std::optional<TDecoderSetup> readWholeSetup(const QString& failurePrefix);
 
     static int itemIndex(const QComboBox* box);
     int radioTypeIndex() const;

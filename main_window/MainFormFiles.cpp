@@ -1,8 +1,7 @@
 // The main window's "File" menu: the decoder's whole setup saved to a file, restored from one, and
 // compared with one.
 
-#include "decoder/DecoderSession.h"
-#include "decoder/SetupFile.h"
+#include "decoder/SetupOperations.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialogs.h"
 #include "main_window/MainForm.h"
@@ -18,11 +17,6 @@ const QString SuggestedFileName = QStringLiteral("tolvane-setup.json");
 const QString NotConnected = QStringLiteral(
     "The decoder must be connected first: choose its port under Connection and wait until the lamp says "
     "Connected.");
-
-QString differenceText(const TSetupDifference& d)
-{
-    return QStringLiteral("%1: decoder %2, file %3").arg(d.Setting, d.Decoder, d.File);
-}
 
 } // namespace
 
@@ -80,8 +74,21 @@ bool TfmMain::requireConnection()
     return false;
 }
 
-bool TfmMain::runSession(const QString& title, const std::function<bool()>& start)
+bool TfmMain::waitForSession(TSetupJob job)
 {
+    struct TJobTitle
+    {
+        TSetupJob Job;
+        const char* Title;
+    };
+    static constexpr TJobTitle Titles[] = {{TSetupJob::Read, "Reading the decoder"},
+                                           {TSetupJob::Write, "Restoring"},
+                                           {TSetupJob::ReadBack, "Verifying"}};
+    QString title;
+    for (const TJobTitle& entry : Titles) {
+        if (entry.Job == job)
+            title = QString::fromLatin1(entry.Title);
+    }
     int done = 0;
     QString next;
     const auto connection = connect(Session.get(), &TDecoderSession::progress, this,
@@ -89,32 +96,34 @@ bool TfmMain::runSession(const QString& title, const std::function<bool()>& star
                                         done = stepsDone;
                                         next = step;
                                     });
-    Session->setAddress(static_cast<std::uint8_t>(DeviceAddress & 0xFF));
-    const bool started = start();
-    if (started) {
-        FileDialogs->BeginProgress(title, int(Session->result().Steps.size()));
-        // The progress window is updated here, outside the packet handler, since it may run events.
-        while (Session->isBusy()) {
-            FileDialogs->SetProgress(done, next.isEmpty() ? title : title + QStringLiteral(": ") + next);
-            if (FileDialogs->ProgressCancelled())
-                Session->cancel();
-            PumpEvents();
-        }
-        FileDialogs->EndProgress();
+    FileDialogs->BeginProgress(title, int(Session->result().Steps.size()));
+    // The progress window is updated here, outside the packet handler, since it may run events.
+    while (Session->isBusy()) {
+        FileDialogs->SetProgress(done, next.isEmpty() ? title : title + QStringLiteral(": ") + next);
+        if (FileDialogs->ProgressCancelled())
+            Session->cancel();
+        PumpEvents();
     }
+    FileDialogs->EndProgress();
     disconnect(connection);
-    return started;
+    // Cancel stops the session, not the operation: the window is never interrupted.
+    return true;
 }
 
-std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& title, const QString& failurePrefix)
+TSetupWait TfmMain::prepareSession()
 {
-    if (!runSession(title, [this] { return Session->startRead(); }))
-        return std::nullopt;
-    const TSessionResult& result = Session->result();
-    if (result.Ok)
-        return result.Setup;
-    const QString text = failurePrefix + result.readFailure();
-    if (result.Cancelled)
+    // Requests go where the window's own go, as it sends them now.
+    Session->setAddress(static_cast<std::uint8_t>(DeviceAddress & 0xFF));
+    return [this](TSetupJob job) { return waitForSession(job); };
+}
+
+std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& failurePrefix)
+{
+    const TSetupOutcome read = ReadWholeSetup(*Session, prepareSession());
+    if (read.ok())
+        return read.Read.Setup;
+    const QString text = failurePrefix + read.Read.readFailure();
+    if (read.Read.Cancelled)
         LogMessage(text, TSpeech::Result);
     else
         logAndShowError(text);
@@ -129,8 +138,8 @@ void TfmMain::mnuSaveSetupClick()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> setup = readWholeSetup(
-        QStringLiteral("Reading the decoder"), QStringLiteral("Setup not saved to %1: ").arg(name));
+    const std::optional<TDecoderSetup> setup =
+        readWholeSetup(QStringLiteral("Setup not saved to %1: ").arg(name));
     if (!setup)
         return;
     const QString error = SaveSetupFile(path, *setup);
@@ -154,8 +163,8 @@ void TfmMain::mnuCompareClick()
         return;
     }
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> decoder = readWholeSetup(
-        QStringLiteral("Reading the decoder"), QStringLiteral("Not compared with %1: ").arg(name));
+    const std::optional<TDecoderSetup> decoder =
+        readWholeSetup(QStringLiteral("Not compared with %1: ").arg(name));
     if (!decoder)
         return;
     const QList<TSetupDifference> differences = CompareSetups(*decoder, *file.Setup);
@@ -182,8 +191,8 @@ void TfmMain::mnuRestoreSetupClick()
     }
     const TDecoderSetup& wanted = *file.Setup;
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> before = readWholeSetup(
-        QStringLiteral("Reading the decoder"), QStringLiteral("Nothing restored from %1: ").arg(name));
+    const std::optional<TDecoderSetup> before =
+        readWholeSetup(QStringLiteral("Nothing restored from %1: ").arg(name));
     if (!before)
         return;
     const QString parts = DescribeParts(wanted);
@@ -192,33 +201,13 @@ void TfmMain::mnuRestoreSetupClick()
         return;
     }
 
-    runSession(QStringLiteral("Restoring"), [this, &wanted] { return Session->startWrite(wanted); });
-    const TSessionResult written = Session->result();
-    if (!written.Ok) {
-        const QString text =
-            QStringLiteral("Restore from %1 %2; %3")
-                .arg(name, written.Cancelled ? QStringLiteral("cancelled") : QStringLiteral("stopped"),
-                     written.writeReport());
+    const TSetupOutcome restored = RestoreSetup(*Session, wanted, prepareSession());
+    const QString text =
+        RestoreText(restored, {QStringLiteral("Restore from %1").arg(name),
+                               QStringLiteral("Restored from %1: %2").arg(name, parts), true});
+    // A read-back stopped by Cancel is the user's choice, not an error.
+    if (restored.ok() || restored.Read.Cancelled)
+        LogMessage(text, TSpeech::Result);
+    else
         logAndShowError(text);
-        return;
-    }
-
-    // Only what the decoder sends back counts as restored.
-    const std::optional<TDecoderSetup> after = readWholeSetup(
-        QStringLiteral("Verifying"),
-        QStringLiteral("Written %1 to the decoder from %2, but not verified: ").arg(parts, name));
-    if (!after)
-        return;
-    const QList<TSetupDifference> left = CompareSetups(*after, wanted);
-    if (!left.isEmpty()) {
-        QStringList lines;
-        for (const TSetupDifference& d : left)
-            lines << differenceText(d);
-        const QString text =
-            QStringLiteral("Restore from %1 not verified: the decoder holds other values: %2")
-                .arg(name, lines.join(QStringLiteral("; ")));
-        logAndShowError(text);
-        return;
-    }
-    LogMessage(QStringLiteral("Restored from %1: %2; verified").arg(name, parts), TSpeech::Result);
 }

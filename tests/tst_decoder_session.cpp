@@ -1,10 +1,13 @@
 // The decoder session on a fake serial port, with its 50 ms ticks driven by the test: whole reads,
 // writes that wait for each confirmation, retries, a decoder that stops answering, cancelling and
-// the address that follows a written radio number.
+// the address that follows a written radio number. Then the setup operations the window and
+// tolvane-cli share, against the emulator's decoder: their steps, verdicts and texts.
 
 #include "decoder/DecoderSession.h"
 #include "decoder/RateSearch.h"
 #include "decoder/Replies.h"
+#include "decoder/SetupOperations.h"
+#include "emulator/DecoderModel.h"
 #include "link/DeviceLink.h"
 #include "support/FakePortLister.h"
 #include "support/FakeSerialPort.h"
@@ -69,6 +72,52 @@ TDecoderSetup writeSetup()
     return setup;
 }
 
+// The emulator's decoder answering what the session sends, until it falls silent. Time passes (the
+// session ticks) only while nothing is left to answer, so a silent decoder ends the job by retries.
+struct TPlayedDecoder
+{
+    explicit TPlayedDecoder(TSessionRig& rig) : rig(rig) {}
+
+    void untilIdle()
+    {
+        while (rig.session->isBusy()) {
+            const QByteArrayList sent = rig.takeSent();
+            if (sent.isEmpty())
+                rig.session->tick();
+            for (const QByteArray& frame : sent)
+                answer(frame);
+        }
+    }
+    void answer(const QByteArray& frame)
+    {
+        requests << QString::fromLatin1(frame.mid(5, 2)); // "[R51T1CH...]": the command code
+        if (answersLeft == 0)
+            return;
+        if (answersLeft > 0)
+            --answersLeft;
+        for (const QByteArray& reply : model.handleRequest(frame.chopped(1)).Replies)
+            rig.port->arrive(reply);
+    }
+
+    TSessionRig& rig;
+    TDecoderModel model{1, "1.07"};
+    int answersLeft = -1; // requests answered before it falls silent; -1: all
+    QStringList requests;
+};
+
+const char* jobName(TSetupJob job)
+{
+    switch (job) {
+    case TSetupJob::Read:
+        return "read";
+    case TSetupJob::Write:
+        return "write";
+    case TSetupJob::ReadBack:
+        return "read-back";
+    }
+    return "";
+}
+
 QList<TStepOutcome> outcomes(const TSessionResult& result)
 {
     QList<TStepOutcome> list;
@@ -95,6 +144,10 @@ private slots:
     void resetWaitsForItsOwnGroup();
     void repliesAreRecognisedOnce_data();
     void repliesAreRecognisedOnce();
+    void readVerdicts_data();
+    void readVerdicts();
+    void restoreVerdicts_data();
+    void restoreVerdicts();
 };
 
 void TestDecoderSession::readsTheWholeSetup()
@@ -379,6 +432,161 @@ void TestDecoderSession::repliesAreRecognisedOnce()
                      [&](std::uint8_t civ) { heard << QStringLiteral("civ %1").arg(civ); });
     rig.port->arrive(line + '\r');
     QCOMPARE(heard, event.isEmpty() ? QStringList() : QStringList{event});
+}
+
+void TestDecoderSession::readVerdicts_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("interrupt");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("requests");
+
+    QTest::newRow("everything") << -1 << false << int(TSetupVerdict::Done) << ""
+                                << QStringList{"07", "0A", "1B"};
+    QTest::newRow("silent after the radio setup")
+        << 1 << false << int(TSetupVerdict::NotRead) << "the decoder did not send its antennas"
+        << QStringList{"07", "0A", "0A", "0A"};
+    // The face stops waiting at once; nothing more is asked.
+    QTest::newRow("interrupted") << -1 << true << int(TSetupVerdict::Interrupted) << "" << QStringList{"07"};
+}
+
+void TestDecoderSession::readVerdicts()
+{
+    QFETCH(int, answered);
+    QFETCH(bool, interrupt);
+    QFETCH(int, verdict);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, requests);
+    TSessionRig rig;
+    TPlayedDecoder decoder(rig);
+    decoder.answersLeft = answered;
+    QStringList jobs;
+    const TSetupOutcome read = ReadWholeSetup(*rig.session, [&](TSetupJob job) {
+        jobs << jobName(job);
+        if (interrupt) {
+            decoder.answer(rig.takeSent().first());
+            return false;
+        }
+        decoder.untilIdle();
+        return true;
+    });
+    QCOMPARE(jobs, QStringList{"read"});
+    QCOMPARE(int(read.Verdict), verdict);
+    QCOMPARE(decoder.requests, requests);
+    if (read.ok()) {
+        const TDecoderConfig& held = decoder.model.config();
+        QCOMPARE(read.Read.Setup.Antennas->back(), int(held.Antennas.back()));
+        QCOMPARE(read.Read.Setup.LimitsKHz.back(), std::optional<int>(held.LimitsKHz.back()));
+    }
+    if (!failure.isEmpty())
+        QCOMPARE(read.Read.readFailure(), failure);
+}
+
+void TestDecoderSession::restoreVerdicts_data()
+{
+    QTest::addColumn<int>("answered");
+    // The job during which the face stops: Cancel in the window, a signal in tolvane-cli (interrupt).
+    QTest::addColumn<QString>("stopIn");
+    QTest::addColumn<bool>("interrupt");
+    // The decoder holds another 20M limit than was written when it is read back.
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QStringList>("requests");
+    // Each face's text; empty where that face cannot come to the verdict.
+    QTest::addColumn<QString>("windowText");
+    QTest::addColumn<QString>("cliText");
+
+    const QStringList writes{"09", "1C", "1C"};
+    const QStringList readBack{"07", "0A", "1B"};
+    QTest::newRow("verified") << -1 << "" << false << false << int(TSetupVerdict::Done) << writes + readBack
+                              << "Restored from station.json: antennas, 2 band limits; verified"
+                              << "Restored from station.json: antennas, 2 band limits; verified";
+    // The limit 20M may have been applied: it is named apart from what was never sent.
+    QTest::newRow("write not confirmed") << 2 << "" << false << false << int(TSetupVerdict::NotWritten)
+                                         << QStringList{"09", "1C", "1C", "1C", "1C"}
+                                         << "Restore from station.json stopped; written: antennas, 1 band "
+                                            "limit; sent, not confirmed: limit 20M"
+                                         << "restore from station.json stopped; written: antennas, 1 band "
+                                            "limit; sent, not confirmed: limit 20M";
+    QTest::newRow("silent read-back")
+        << 3 << "" << false << false << int(TSetupVerdict::NotRead) << writes + QStringList{"07", "07", "07"}
+        << "Restore from station.json: written: antennas, 2 band limits, but not verified: the decoder did "
+           "not "
+           "send its radio setup"
+        << "restore from station.json: written: antennas, 2 band limits, but not verified: the decoder did "
+           "not "
+           "send its radio setup";
+    // Only the window has no table beside its line for the values left.
+    QTest::newRow("other values read back")
+        << -1 << "" << false << true << int(TSetupVerdict::Differs) << writes + readBack
+        << "Restore from station.json not verified: the decoder holds other values: Limit 20M (kHz): decoder "
+           "14000, file 14350"
+        << "restore from station.json not verified: the decoder holds other values";
+    QTest::newRow("cancelled in the writes")
+        << -1 << "write" << false << false << int(TSetupVerdict::NotWritten) << QStringList{"09"}
+        << "Restore from station.json cancelled; written: antennas; not written: 2 band limits"
+        << "";
+    QTest::newRow("cancelled in the read-back")
+        << -1 << "read-back" << false << false << int(TSetupVerdict::NotRead) << writes + QStringList{"07"}
+        << "Restore from station.json: written: antennas, 2 band limits, but not verified: cancelled"
+        << "";
+    // The write under way ends; nothing starts after it.
+    QTest::newRow("interrupted in the writes")
+        << -1 << "write" << true << false << int(TSetupVerdict::Interrupted) << QStringList{"09"} << ""
+        << "restore from station.json interrupted; written: antennas; not written: 2 band limits";
+    QTest::newRow("interrupted in the read-back")
+        << -1 << "read-back" << true << false << int(TSetupVerdict::Interrupted) << writes + QStringList{"07"}
+        << ""
+        << "restore from station.json interrupted; written: antennas, 2 band limits; not verified";
+}
+
+void TestDecoderSession::restoreVerdicts()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, stopIn);
+    QFETCH(bool, interrupt);
+    QFETCH(bool, changed);
+    QFETCH(int, verdict);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, windowText);
+    QFETCH(QString, cliText);
+
+    TSessionRig rig;
+    TPlayedDecoder decoder(rig);
+    decoder.answersLeft = answered;
+    TDecoderSetup wanted;
+    wanted.Antennas = TAntennas{1, 2, 2, 3, 4, 4, 5, 5, 6, 6, 7, 8};
+    wanted.LimitsKHz[4] = 7300;
+    wanted.LimitsKHz[6] = 14350;
+
+    const TSetupOutcome restored = RestoreSetup(*rig.session, wanted, [&](TSetupJob job) {
+        if (changed && job == TSetupJob::ReadBack) {
+            TDecoderConfig config = decoder.model.config();
+            config.LimitsKHz[6] = 14000;
+            decoder.model.setConfig(config);
+        }
+        if (stopIn != QLatin1String(jobName(job))) {
+            decoder.untilIdle();
+            return true;
+        }
+        rig.session->cancel();
+        decoder.answer(rig.takeSent().first());
+        // A signal ends a read at once; a write still ends the step under way.
+        if (interrupt && job != TSetupJob::Write)
+            return false;
+        decoder.untilIdle();
+        return !interrupt;
+    });
+
+    QCOMPARE(int(restored.Verdict), verdict);
+    QCOMPARE(decoder.requests, requests);
+    const QString name = QStringLiteral("station.json");
+    const QString done = QStringLiteral("Restored from %1: %2").arg(name, DescribeParts(wanted));
+    if (!windowText.isEmpty())
+        QCOMPARE(RestoreText(restored, {QStringLiteral("Restore from ") + name, done, true}), windowText);
+    if (!cliText.isEmpty())
+        QCOMPARE(RestoreText(restored, {QStringLiteral("restore from ") + name, done}), cliText);
 }
 
 QTEST_GUILESS_MAIN(TestDecoderSession)

@@ -1,0 +1,86 @@
+#include "decoder/SetupOperations.h"
+
+#include <QStringList>
+
+namespace {
+
+TSetupOutcome readAll(TDecoderSession& session, const TSetupWait& wait, TSetupJob job)
+{
+    TSetupOutcome outcome;
+    if (!session.startRead())
+        return outcome;
+    const bool waited = wait(job);
+    outcome.Read = session.result();
+    outcome.Verdict = !waited           ? TSetupVerdict::Interrupted
+                      : outcome.Read.Ok ? TSetupVerdict::Done
+                                        : TSetupVerdict::NotRead;
+    return outcome;
+}
+
+QString differenceList(const QList<TSetupDifference>& differences)
+{
+    QStringList lines;
+    for (const TSetupDifference& d : differences)
+        lines << QStringLiteral("%1: decoder %2, file %3").arg(d.Setting, d.Decoder, d.File);
+    return lines.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+TSetupOutcome ReadWholeSetup(TDecoderSession& session, const TSetupWait& wait)
+{
+    return readAll(session, wait, TSetupJob::Read);
+}
+
+TSetupOutcome RestoreSetup(TDecoderSession& session, const TDecoderSetup& wanted, const TSetupWait& wait)
+{
+    TSetupOutcome outcome;
+    outcome.Verdict = TSetupVerdict::NotWritten;
+    if (!session.startWrite(wanted))
+        return outcome;
+    const bool waited = wait(TSetupJob::Write);
+    outcome.Written = session.result();
+    if (!waited) {
+        outcome.Verdict = TSetupVerdict::Interrupted;
+        return outcome;
+    }
+    if (!outcome.Written.Ok)
+        return outcome;
+    // Only what the decoder sends back counts as done.
+    const TSetupOutcome back = readAll(session, wait, TSetupJob::ReadBack);
+    outcome.Read = back.Read;
+    outcome.Verdict = back.Verdict;
+    if (back.ok()) {
+        outcome.Left = CompareSetups(back.Read.Setup, wanted);
+        if (!outcome.Left.isEmpty())
+            outcome.Verdict = TSetupVerdict::Differs;
+    }
+    return outcome;
+}
+
+QString RestoreText(const TSetupOutcome& outcome, const TRestoreWording& wording)
+{
+    const QString written = outcome.Written.writeReport();
+    switch (outcome.Verdict) {
+    case TSetupVerdict::Done:
+        return wording.Done + QStringLiteral("; verified");
+    case TSetupVerdict::Interrupted:
+        // Whether it came during the last write or the read-back, nothing is verified.
+        return QStringLiteral("%1 interrupted; %2%3")
+            .arg(wording.Subject, written, outcome.Written.Ok ? QStringLiteral("; not verified") : QString());
+    case TSetupVerdict::NotWritten:
+        return QStringLiteral("%1 %2; %3")
+            .arg(wording.Subject,
+                 outcome.Written.Cancelled ? QStringLiteral("cancelled") : QStringLiteral("stopped"),
+                 written);
+    case TSetupVerdict::NotRead:
+        return QStringLiteral("%1: %2, but not verified: %3")
+            .arg(wording.Subject, written, outcome.Read.readFailure());
+    case TSetupVerdict::Differs: {
+        const QString text =
+            wording.Subject + QStringLiteral(" not verified: the decoder holds other values");
+        return wording.ListsDifferences ? text + QStringLiteral(": ") + differenceList(outcome.Left) : text;
+    }
+    }
+    return {};
+}
