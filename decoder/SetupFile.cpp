@@ -597,6 +597,12 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
 TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>& interrupted)
 {
     const QString name = QFileInfo(path).fileName();
+    if (!interrupted) {
+        const QString kind = otherKindOfFile(path);
+        if (!kind.isEmpty())
+            return {std::nullopt,
+                    QStringLiteral("%1: cannot read: it is %2, not a regular file").arg(path, kind)};
+    }
     const TFileBytes read = readFile(path, interrupted);
     if (read.Interrupted)
         return {std::nullopt, QStringLiteral("%1: reading interrupted").arg(path), true};

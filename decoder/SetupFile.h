@@ -38,7 +38,8 @@ struct TSetupReadResult
 // Reads a file's contents; fileName only names the file in error texts.
 TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName);
 // Reads a file, a pipe or a process substitution; while it waits for data it asks interrupted
-// whether to stop.
+// whether to stop. Without interrupted only a regular file is read: a pipe whose writer never comes
+// would hold the caller for good.
 TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>& interrupted = {});
 
 QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved);

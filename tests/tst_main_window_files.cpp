@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 class TestMainWindowFiles : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,7 @@ private slots:
     void actionsExplainUntilConnected_data();
     void actionsExplainUntilConnected();
     void badFileSendsNothing();
+    void pipeIsRefusedAtOnce();
 };
 
 void TestMainWindowFiles::menuHasItsActions()
@@ -104,6 +109,32 @@ void TestMainWindowFiles::badFileSendsNothing()
         }
     }
     QVERIFY(files.ProgressTitles.isEmpty());
+}
+
+// The window cannot stop a read that waits for a pipe's writer: it refuses the pipe instead of hanging.
+void TestMainWindowFiles::pipeIsRefusedAtOnce()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are made here with mkfifo");
+#else
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("station.json");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    TMainWindowRig rig;
+    TScriptedFileDialogs files;
+    rig.form->setFileDialogs(&files);
+    rig.connect();
+    for (void (TfmMain::*action)() : {&TfmMain::mnuRestoreSetupClick, &TfmMain::mnuCompareClick}) {
+        rig.clearSent();
+        rig.dialogs.ClearCalls();
+        files.AnswerFile(fifo);
+        (rig.form.get()->*action)();
+        QVERIFY(rig.sentFrames().isEmpty());
+        QCOMPARE(rig.dialogs.Shown().size(), 1);
+        QCOMPARE(rig.dialogs.Shown().first().First,
+                 fifo + ": cannot read: it is a pipe (FIFO), not a regular file");
+    }
+#endif
 }
 
 QTEST_MAIN(TestMainWindowFiles)

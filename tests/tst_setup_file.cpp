@@ -468,7 +468,8 @@ void TestSetupFile::readsPipes()
     QVERIFY(::pipe(ends) == 0);
     QVERIFY(::write(ends[1], text.constData(), size_t(text.size())) == text.size());
     ::close(ends[1]);
-    const TSetupReadResult gone = LoadSetupFile(QStringLiteral("/dev/fd/%1").arg(ends[0]));
+    const auto never = [] { return false; };
+    const TSetupReadResult gone = LoadSetupFile(QStringLiteral("/dev/fd/%1").arg(ends[0]), never);
     ::close(ends[0]);
     QVERIFY2(gone.Setup, qPrintable(gone.Error));
     QVERIFY(*gone.Setup == fullSetup());
@@ -485,10 +486,15 @@ void TestSetupFile::readsPipes()
         ::close(fd);
     }));
     writer->start();
-    const TSetupReadResult later = LoadSetupFile(fifo);
+    const TSetupReadResult later = LoadSetupFile(fifo, never);
     QVERIFY(writer->wait(30000));
     QVERIFY2(later.Setup, qPrintable(later.Error));
     QVERIFY(*later.Setup == fullSetup());
+
+    // A reader that cannot be stopped (the window) is not left waiting for a writer.
+    const TSetupReadResult refused = LoadSetupFile(fifo);
+    QVERIFY(!refused.Setup);
+    QCOMPARE(refused.Error, fifo + ": cannot read: it is a pipe (FIFO), not a regular file");
 }
 
 void TestSetupFile::waitForPipeWriterCanBeInterrupted()
