@@ -7,40 +7,43 @@
 #include "dialogs/Notifier.h"
 
 TAppDialogs::TAppDialogs(QWidget* mainWindow)
-    : fmError(new TfmError(mainWindow)), fmNotifier(new TfmNotifier(mainWindow)),
-      fmConfirm(new TfmConfirm(mainWindow)), fmGetFreq(new TfmGetFreq(mainWindow)),
-      fmNetPort(new TfmNetPort(mainWindow))
+    : fmError(mainWindow), fmNotifier(mainWindow), fmConfirm(mainWindow), fmGetFreq(mainWindow),
+      fmNetPort(mainWindow)
 {
 }
 
 void TAppDialogs::ShowError(const QString& text)
 {
-    if (fmError)
-        fmError->ShowError(text);
+    if (TfmError* box = fmError.get())
+        box->ShowError(text);
 }
 
 void TAppDialogs::ShowNotice(const QString& text)
 {
-    if (fmNotifier)
-        fmNotifier->ShowNotice(text);
+    if (TfmNotifier* box = fmNotifier.get())
+        box->ShowNotice(text);
 }
 
 bool TAppDialogs::AskYesNo(const QString& firstLine, const QString& secondLine)
 {
-    return fmConfirm && fmConfirm->AskYesNo(firstLine, secondLine);
+    TfmConfirm* box = fmConfirm.get();
+    return box && box->AskYesNo(firstLine, secondLine);
 }
 
 bool TAppDialogs::AskLimit(const QString& bandName, const QString& currentText)
 {
-    return fmGetFreq && fmGetFreq->AskLimit(bandName, currentText);
+    TfmGetFreq* box = fmGetFreq.get();
+    return box && box->AskLimit(bandName, currentText);
 }
 
 QString TAppDialogs::LimitText() const
 {
-    return fmGetFreq ? fmGetFreq->LimitText() : QString();
+    const TfmGetFreq* box = fmGetFreq.made();
+    return box ? box->LimitText() : QString();
 }
 
 bool TAppDialogs::AskNetworkPort(QString& entry)
 {
-    return fmNetPort && fmNetPort->AskNetworkPort(entry);
+    TfmNetPort* box = fmNetPort.get();
+    return box && box->AskNetworkPort(entry);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // TAppDialogs: the tool's real dialogs behind TDialogs. The windows are children of the main
-// window, which owns them; they are created once, hidden, and reused for every call.
+// window, which owns them; each is made hidden when first needed and reused for every later call.
 
 #include "dialogs/Dialogs.h"
-
-#include <QPointer>
+#include "dialogs/LazyDialog.h"
 
 class QWidget;
 class TfmError;
@@ -28,9 +27,9 @@ public:
 
 private:
     // Guarded: once the main window has gone, nothing is shown and every question is answered No.
-    QPointer<TfmError> fmError;
-    QPointer<TfmNotifier> fmNotifier;
-    QPointer<TfmConfirm> fmConfirm;
-    QPointer<TfmGetFreq> fmGetFreq;
-    QPointer<TfmNetPort> fmNetPort;
+    TLazyDialog<TfmError> fmError;
+    TLazyDialog<TfmNotifier> fmNotifier;
+    TLazyDialog<TfmConfirm> fmConfirm;
+    TLazyDialog<TfmGetFreq> fmGetFreq;
+    TLazyDialog<TfmNetPort> fmNetPort;
 };

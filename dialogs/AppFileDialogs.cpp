@@ -12,8 +12,8 @@ const QString FileFilter = QStringLiteral("Decoder setups (*.json);;All files (*
 }
 
 TAppFileDialogs::TAppFileDialogs(QWidget* mainWindow)
-    : m_window(mainWindow), m_changes(new TfmSetupChanges(mainWindow)),
-      m_progress(new QProgressDialog(mainWindow)), m_folder(QDir::homePath())
+    : m_window(mainWindow), m_changes(mainWindow), m_progress(new QProgressDialog(mainWindow)),
+      m_folder(QDir::homePath())
 {
     // One progress window, reused for every read and write, hidden between them.
     m_progress->setObjectName(QStringLiteral("ProgressWindow"));
@@ -49,13 +49,14 @@ QString TAppFileDialogs::AskOpenFileName(const QString& title)
 bool TAppFileDialogs::AskRestore(const QString& fileName, const QString& parts,
                                  const QList<TSetupDifference>& changes)
 {
-    return m_changes && m_changes->AskRestore(fileName, parts, changes);
+    TfmSetupChanges* dialog = m_changes.get();
+    return dialog && dialog->AskRestore(fileName, parts, changes);
 }
 
 void TAppFileDialogs::ShowComparison(const QString& fileName, const QList<TSetupDifference>& differences)
 {
-    if (m_changes)
-        m_changes->ShowComparison(fileName, differences);
+    if (TfmSetupChanges* dialog = m_changes.get())
+        dialog->ShowComparison(fileName, differences);
 }
 
 void TAppFileDialogs::BeginProgress(const QString& title, int total)

@@ -1,7 +1,9 @@
 #pragma once
-// TAppFileDialogs: the real windows behind TFileDialogs, children of the main window.
+// TAppFileDialogs: the real windows behind TFileDialogs, children of the main window. The table of
+// changes is made when first needed.
 
 #include "dialogs/FileDialogs.h"
+#include "dialogs/LazyDialog.h"
 
 #include <QPointer>
 
@@ -28,7 +30,7 @@ public:
 
 private:
     QPointer<QWidget> m_window;
-    QPointer<TfmSetupChanges> m_changes;
+    TLazyDialog<TfmSetupChanges> m_changes;
     QPointer<QProgressDialog> m_progress;
     // The folder of the last file chosen, where the next chooser starts.
     QString m_folder;

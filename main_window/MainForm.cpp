@@ -388,8 +388,14 @@ void TfmMain::setupButtonGlyphs()
         {ui->btnDefaultLimts, QStyle::SP_DialogIgnoreButton},
         {ui->btnLoadLimits, QStyle::SP_DialogRetryButton},
     }};
-    for (const auto& [button, glyph] : glyphs)
-        button->setIcon(stockGlyph(glyph));
+    // Buttons that share a glyph share its icon: each glyph is looked up and decoded once.
+    std::map<QStyle::StandardPixmap, QIcon> looked;
+    for (const auto& [button, glyph] : glyphs) {
+        auto found = looked.find(glyph);
+        if (found == looked.end())
+            found = looked.emplace(glyph, stockGlyph(glyph)).first;
+        button->setIcon(found->second);
+    }
 }
 
 void TfmMain::turnPage(int step)

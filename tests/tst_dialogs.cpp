@@ -144,7 +144,8 @@ private slots:
     void init();
     void cleanup();
 
-    void createdHiddenOnTheMainWindowInOrder();
+    void builtWhenFirstNeededOnceOnTheMainWindow_data();
+    void builtWhenFirstNeededOnceOnTheMainWindow();
     void windowFrame_data();
     void windowFrame();
     void longMessageMakesTheBoxTallerOnly_data();
@@ -190,7 +191,8 @@ private slots:
     void scriptedRunsActionWhileShowing();
 
 private:
-    QDialog& dialog(Which which) const;
+    // The dialog as the window has it; one not needed yet is made the window's way, by opening it once.
+    QDialog& dialog(Which which);
     // Opens the dialog through the interface with the given texts; for the error and notice boxes
     // the result is whether they closed with OK.
     bool open(Which which, const QString& first = QStringLiteral("First"), const QString& second = QString());
@@ -216,9 +218,15 @@ void TDialogsTest::cleanup()
     MainWindow.reset();
 }
 
-QDialog& TDialogsTest::dialog(Which which) const
+QDialog& TDialogsTest::dialog(Which which)
 {
-    auto* found = MainWindow->findChild<QDialog*>(QLatin1String(dialogName(which)));
+    const QLatin1String name(dialogName(which));
+    auto* found = MainWindow->findChild<QDialog*>(name);
+    if (!found) {
+        whenShown(dismiss);
+        open(which);
+        found = MainWindow->findChild<QDialog*>(name);
+    }
     Q_ASSERT(found);
     return *found;
 }
@@ -253,16 +261,51 @@ bool TDialogsTest::open(Which which, const QString& first, const QString& second
     return false;
 }
 
-void TDialogsTest::createdHiddenOnTheMainWindowInOrder()
+void TDialogsTest::builtWhenFirstNeededOnceOnTheMainWindow_data()
 {
-    QStringList names;
-    for (QObject* child : MainWindow->children()) {
-        if (auto* box = qobject_cast<QDialog*>(child)) {
-            names.append(box->objectName());
-            QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
-        }
-    }
-    QCOMPARE(names, QStringList({"TfmError", "TfmNotifier", "TfmConfirm", "TfmGetFreq", "TfmNetPort"}));
+    QTest::addColumn<Which>("which");
+    QTest::newRow("error") << Which::Error;
+    QTest::newRow("notice") << Which::Notice;
+    QTest::newRow("confirm") << Which::Confirm;
+    QTest::newRow("limit") << Which::Limit;
+    QTest::newRow("network port") << Which::NetworkPort;
+    QTest::newRow("restore") << Which::Restore;
+    QTest::newRow("compare") << Which::Compare;
+}
+
+void TDialogsTest::builtWhenFirstNeededOnceOnTheMainWindow()
+{
+    QFETCH(Which, which);
+    FileDialogs = std::make_unique<TAppFileDialogs>(MainWindow.get());
+    const QList<Which> all = {Which::Error,       Which::Notice,  Which::Confirm, Which::Limit,
+                              Which::NetworkPort, Which::Restore, Which::Compare};
+    const auto built = [this](Which kind) {
+        return MainWindow->findChildren<QDialog*>(QLatin1String(dialogName(kind)));
+    };
+    // Starting the tool builds no dialog.
+    for (Which kind : all)
+        QVERIFY2(built(kind).isEmpty(), dialogName(kind));
+
+    QList<QDialog*> shown;
+    const auto openOnce = [&] {
+        whenShown([&](QDialog& box) {
+            shown.append(&box);
+            dismiss(box);
+        });
+        open(which);
+    };
+    openOnce();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->objectName(), QLatin1String(dialogName(which)));
+    QCOMPARE(shown.first()->parent(), MainWindow.get());
+    QVERIFY(!shown.first()->isVisible());
+    // Only the one needed, and the same window the next time.
+    for (Which kind : all)
+        QCOMPARE(built(kind).size(), qstrcmp(dialogName(kind), dialogName(which)) == 0 ? 1 : 0);
+    openOnce();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last(), shown.first());
+    QCOMPARE(built(which).size(), 1);
 }
 
 void TDialogsTest::networkPortEntry_data()
@@ -933,12 +976,28 @@ void TDialogsTest::mainWindowGoneAnswersNo()
 {
     auto window = std::make_unique<QWidget>();
     TAppDialogs orphaned(window.get());
+    TAppFileDialogs orphanedFiles(window.get());
     window.reset();
+    // Nothing is made without the main window either: a dialog made then would come up on its own.
+    QObject watch;
+    QTimer::singleShot(0, &watch, [] {
+        if (QWidget* up = QApplication::activeModalWidget()) {
+            QTest::qFail(qPrintable(up->objectName() + " came up"), __FILE__, __LINE__);
+            up->close();
+        }
+    });
     orphaned.ShowError(QStringLiteral("x"));
     orphaned.ShowNotice(QStringLiteral("x"));
     QVERIFY(!orphaned.AskYesNo(QStringLiteral("x"), QString()));
     QVERIFY(!orphaned.AskLimit(QStringLiteral("20M"), QStringLiteral("1")));
     QCOMPARE(orphaned.LimitText(), QString());
+    QString entry;
+    QVERIFY(!orphaned.AskNetworkPort(entry));
+    QVERIFY(
+        !orphanedFiles.AskRestore(QStringLiteral("station.json"), QStringLiteral("antennas"), TwoChanges));
+    orphanedFiles.ShowComparison(QStringLiteral("station.json"), TwoChanges);
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<const QDialog*>(top), qPrintable(top->objectName()));
 }
 
 void TDialogsTest::scriptedAnswersInOrderThenSafeDefaults()
