@@ -1,5 +1,5 @@
-// Start-up of the tool: the main window first, then its dialogs; the event loop runs until the main
-// window closes.
+// Start-up of the tool: the main window, whose dialogs are made when first needed; the event loop runs
+// until the main window closes.
 
 #include "accessibility/AccessibleFactory.h"
 #include "app/DemoEmulator.h"
