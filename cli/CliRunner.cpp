@@ -3,6 +3,7 @@
 #include "cli/CliSignals.h"
 
 #include "decoder/DecoderSession.h"
+#include "decoder/OperatorTexts.h"
 #include "decoder/RateSearch.h"
 #include "decoder/Replies.h"
 #include "decoder/SetupFile.h"

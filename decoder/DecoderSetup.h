@@ -4,6 +4,7 @@
 // a byte layout is written down once.
 
 #include "decoder/MessageCatalogue.h"
+#include "decoder/OperatorTexts.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,8 @@
 #pragma once
-// Every code the tool sends or understands, the payload layouts, the addressing rule, the band
-// table, the radio record and the texts shown to the operator. Handlers use these names only.
+// What the decoder speaks: every code the tool sends or understands, the payload layouts, the
+// addressing rule, the band table, the radio record, the names of its values and the timing of the
+// link's upkeep. Handlers use these names only. Texts shown to the operator live with the face that
+// shows them (decoder/OperatorTexts.h for those the window and tolvane-cli share).
 //
 // Multi-byte numbers in payloads are big-endian; byte positions count from 0.
 // Addressing: requests go to 50 hex + the radio number (0 "Undefined" .. 4 "Radio 4"); replies are
@@ -84,8 +86,6 @@ constexpr std::array<const char*, 7> TargetNames = {"PC App", "Switch", "Brevin"
 constexpr int BAND_COUNT = 12;
 constexpr std::array<const char*, BAND_COUNT> BandNames = {"160M", "80M", "75M", "60M", "40M", "30M",
                                                            "20M",  "17M", "15M", "12M", "10M", "6M"};
-constexpr std::array<const char*, BAND_COUNT> BandLabels = {
-    "160:", "80:", "75:", "60:", "40:", "30:", "20:", "17:", "15:", "12:", "10:", "6:"};
 constexpr int MIN_ANTENNA = 0;
 constexpr int MAX_ANTENNA = 8;
 constexpr int MAX_LIMIT_KHZ = 65535;
@@ -107,56 +107,9 @@ constexpr std::array<int, 8> LinkRateCodes = {-1, 0, 1, 2, 3, 4, 5, 6};
 constexpr std::array<const char*, 8> LinkRateNames = {"",     "1200",  "2400",  "4800",
                                                       "9600", "19200", "38400", "57600"};
 
-// Main-timer counts (50 ms ticks).
-constexpr int LINK_TIMEOUT_TICKS = 300;
+// Upkeep of the link, in 50 ms ticks: the rate search's pings and the keep-alive between them.
 constexpr int PINGS_PER_RATE = 3;
 constexpr int SEARCH_POLL_TICKS = 3;
 constexpr int KEEPALIVE_POLL_TICKS = 45;
-constexpr int READ_DELAY_TICKS = 5;
 
 } // namespace Catalogue
-
-// Texts shown to the operator, exactly as the decoder's users know them.
-namespace Texts {
-constexpr const char* MainCaption = "Tolvane Decoder Setup v1.2";
-constexpr const char* LampDisconnected = "Disconected";
-constexpr const char* LampConnecting = "Connecting...";
-constexpr const char* LampConnected = "Connected";
-constexpr const char* PortDisabled = "Disabled";
-constexpr const char* PortUsing = "Using ";
-constexpr const char* ErrorClosing = "Error closing COM port";
-constexpr const char* ErrorOpening = "Error opening ";
-constexpr const char* ConnectedAt = "Connected at ";
-constexpr const char* Baud = " baud";
-constexpr const char* RadioDefaultsDone = "Radio setup set to defaults";
-constexpr const char* AntennaDefaultsDone = "Antenna assignments set to defaults";
-constexpr const char* LimitDefaultsDone = "Band limits set to defaults";
-constexpr const char* AntennasWritten = "Antenna assignments updated";
-constexpr const char* RadioWritten = "Radio configuration updated";
-constexpr const char* LimitWritten = "Band limit updated";
-constexpr const char* CivSearch = "Turn VFO knob to acquire Icom CI-V address";
-constexpr const char* CivFound = "Icom CI-V address set to ";
-constexpr const char* FirmwarePrefix = "Tolvane Firmware Version:  ";
-constexpr const char* NoBandData = "No band data";
-constexpr const char* NoFrequency = "No Frequency";
-constexpr const char* KHzSuffix = " KHz";
-constexpr const char* RadioReceived = "Radio configuration received";
-constexpr const char* CivError = "Icom CI-V address must be 2 characters (0-9, A-F)";
-constexpr const char* AskRadioDefaults = "Set radio configuration to factory defaults?";
-constexpr const char* AntennaReceived = "Antenna configuration received";
-constexpr const char* AskAntennaDefaults = "Reset antenna assignements to factory defaults?";
-constexpr const char* AskLimitDefaults = "Reset Band Limits to factory defaults?";
-constexpr const char* LimitReceivedPrefix = "Upper limit for ";
-constexpr const char* LimitReceivedSuffix = " received";
-constexpr const char* CivZero = "00";
-} // namespace Texts
-
-// Texts of our own, where the decoder's tool leaves operator input open.
-namespace Texts {
-constexpr const char* LimitError = "Enter the upper limit as a whole number from 0 to 65535 (KHz)";
-// A raw network link cannot set the far port's rate: the rate search found no rate of its own.
-constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote end)";
-constexpr const char* AddNetworkPort = "Add &Network Port...";
-constexpr const char* AddNetworkPortTip =
-    "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports";
-} // namespace Texts

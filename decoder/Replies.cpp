@@ -1,5 +1,7 @@
 #include "decoder/Replies.h"
 
+#include "decoder/OperatorTexts.h"
+
 using namespace Catalogue;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "decoder/Replies.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
+#include "main_window/WindowCatalogue.h"
 #include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
 

@@ -6,6 +6,7 @@
 #include "decoder/RateSearch.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QEventLoop>
@@ -98,7 +99,7 @@ void TfmMain::CommListBoxClick()
         reportOpenFailure(name, Comm->openFailureText());
         return;
     }
-    LinkTimeout = LINK_TIMEOUT_TICKS;
+    LinkTimeout = MainTimer::LINK_TIMEOUT_TICKS;
     SetLinkState(lsConnecting);
     showPortState(QString::fromLatin1(Texts::PortUsing) + name);
 }
@@ -238,14 +239,14 @@ void TfmMain::OnPingReply()
         const std::array<void (TfmMain::*)(), 3> reads = {
             &TfmMain::btnRadioLoadClick, &TfmMain::btnAntennaLoadClick, &TfmMain::btnLoadLimitsClick};
         for (auto read : reads) {
-            Delay(READ_DELAY_TICKS);
+            Delay(MainTimer::READ_DELAY_TICKS);
             if (connection != m_connectionSerial)
                 return;
             (this->*read)();
         }
     }
     SetLinkState(lsConnected);
-    LinkTimeout = LINK_TIMEOUT_TICKS;
+    LinkTimeout = MainTimer::LINK_TIMEOUT_TICKS;
 }
 
 void TfmMain::Delay(int ticks)

@@ -5,6 +5,7 @@
 #include "decoder/Replies.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 // network port, and an open that fails after the rate search has started (a network port that cannot
 // connect).
 
-#include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "link/NetworkPortName.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QMenu>

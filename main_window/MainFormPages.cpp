@@ -4,6 +4,7 @@
 #include "decoder/MessageCatalogue.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>

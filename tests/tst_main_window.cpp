@@ -3,6 +3,7 @@
 
 #include "accessibility/Announcer.h"
 #include "decoder/MessageCatalogue.h"
+#include "main_window/WindowCatalogue.h"
 #include "support/MainWindowRig.h"
 
 #include <QCheckBox>
@@ -316,7 +317,7 @@ void TestMainWindow::mainTimerWakesOnlyForWork()
         // The reads' waits and the spoken lines are over.
         rig.ticks(TAnnouncer::MaxWaitTicks);
         if (state == "silent")
-            rig.ticks(LINK_TIMEOUT_TICKS + TAnnouncer::MaxWaitTicks);
+            rig.ticks(MainTimer::LINK_TIMEOUT_TICKS + TAnnouncer::MaxWaitTicks);
         if (state == "speaking")
             rig.receive("[TA3R0151H00]");
     }

@@ -7,6 +7,7 @@
 #include "decoder/MessageCatalogue.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 
 #include <QApplication>
 #include <QFile>

@@ -11,6 +11,7 @@
 #include "link/DeviceLink.h"
 #include "link/FrameCodec.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
