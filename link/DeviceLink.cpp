@@ -199,10 +199,10 @@ void TComm::scanPorts()
         if (!listed)
             found.append(TPortInfo{name, {}, {}, {}});
     }
-    found.prepend(TPortInfo{QString::fromLatin1(DisableEntry), {}, {}, {}});
     // Any change counts, not only the number of ports: an entry naming a device that went away
     // (one adapter pulled and another plugged within a scan) must not stay on screen.
-    if (found != PortInfos) {
+    if (found != PortInfos || !m_listReported) {
+        m_listReported = true;
         PortInfos = std::move(found);
         PortList.clear();
         for (const TPortInfo& port : PortInfos)

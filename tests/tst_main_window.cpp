@@ -45,6 +45,8 @@ private slots:
     void connectSequence();
     void keepAliveAndLinkLoss();
     void answerAfterSearchGivesUpTurnsLampGreenWithoutReads();
+    void firstTickListsDisableBeforeThePorts_data();
+    void firstTickListsDisableBeforeThePorts();
     void portListFollowsNamesAndKeepsTheOpenPort();
     void pulledPortComesBackByItself_data();
     void pulledPortComesBackByItself();
@@ -480,6 +482,26 @@ void TestMainWindow::answerAfterSearchGivesUpTurnsLampGreenWithoutReads()
     QCOMPARE(rig.lamp(), QString("Connected"));
     QVERIFY(rig.log().isEmpty());
     QVERIFY(rig.sentFrames().isEmpty());
+}
+
+void TestMainWindow::firstTickListsDisableBeforeThePorts_data()
+{
+    QTest::addColumn<QStringList>("systemPorts");
+    QTest::newRow("no ports") << QStringList();
+    QTest::newRow("ports in the system's order") << QStringList({"/dev/ttyUSB1", "/dev/ttyACM0"});
+}
+
+void TestMainWindow::firstTickListsDisableBeforeThePorts()
+{
+    QFETCH(QStringList, systemPorts);
+    TMainWindowRig rig(systemPorts);
+    QVERIFY(rig.portEntries().isEmpty());
+
+    rig.tick();
+
+    QCOMPARE(rig.portEntries(), QStringList("Disable") + systemPorts);
+    QCOMPARE(rig.ports->item(0)->toolTip(), QString("Disable"));
+    QVERIFY(rig.ports->item(0)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
 }
 
 void TestMainWindow::portListFollowsNamesAndKeepsTheOpenPort()
