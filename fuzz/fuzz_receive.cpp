@@ -103,7 +103,7 @@ public:
         m_port = serial.get();
         m_comm = std::make_unique<TComm>(std::move(serial), std::make_unique<FakePortLister>());
         m_comm->SetTimerEnabled(false);
-        m_comm->PumpEvents = [this] { m_comm->LinkTick(); };
+        m_comm->setEventPump([this] { m_comm->LinkTick(); });
         m_comm->MaxTries = 1;
         QObject::connect(m_comm.get(), &TComm::packetReceived,
                          [this](const TNetPacket& packet) { handlePacket(packet); });

@@ -24,12 +24,12 @@ constexpr std::array<qint32, 7> BaudRates = {1200, 2400, 4800, 9600, 19200, 3840
 } // namespace
 
 TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> lister, QObject* parent)
-    : QObject(parent), Serial(std::move(serial)), Lister(std::move(lister)),
+    : QObject(parent), Serial(std::move(serial)), m_lister(std::move(lister)),
       LinkTimer(
           TickMs, [this] { LinkTick(); }, [this] { return idleTicks(); })
 {
-    PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
-    AwaitHook = [this](std::uint8_t command) {
+    m_pumpEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
+    m_awaitHook = [this](std::uint8_t command) {
         if (command == AwaitCommand)
             AwaitCommand = 0;
     };
@@ -44,7 +44,7 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
         LinkTimer.wake();
         m_lostPort = name; // scans on the timer until it is back
         m_lostSerial.clear();
-        for (const TPortInfo& port : std::as_const(PortInfos)) {
+        for (const TPortInfo& port : std::as_const(m_portInfos)) {
             if (port.name == name)
                 m_lostSerial = port.serialNumber;
         }
@@ -57,7 +57,7 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
                         ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
     });
 
-    connect(Lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
+    connect(m_lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
 
     LinkTimer.setEnabled(true);
 }
@@ -128,7 +128,7 @@ bool TComm::needsTimedScan() const
 {
     // A lister that signals every change is asked then (scanPorts), and on the timer only for the
     // first list and while a lost port is awaited (it may come back outside the watched folder).
-    return !m_portsListed || !Lister->watchesChanges() || !m_lostPort.isEmpty();
+    return !m_portsListed || !m_lister->watchesChanges() || !m_lostPort.isEmpty();
 }
 
 bool TComm::SendPacket(std::uint8_t destination, std::uint8_t command, const QByteArray& payload,
@@ -164,11 +164,11 @@ const QStringList& TComm::TakePortList()
     return PortList;
 }
 
-void TComm::AddPort(const QString& name)
+void TComm::addPort(const QString& name)
 {
-    if (AddedPorts.contains(name))
+    if (m_addedPorts.contains(name))
         return;
-    AddedPorts.append(name);
+    m_addedPorts.append(name);
     LinkTimer.wake();
     ScanTicks = 0;
     m_portsListed = false;
@@ -192,8 +192,8 @@ void TComm::LinkTick()
 void TComm::scanPorts()
 {
     m_portsListed = true;
-    QList<TPortInfo> found = Lister->ports();
-    for (const QString& name : std::as_const(AddedPorts)) {
+    QList<TPortInfo> found = m_lister->ports();
+    for (const QString& name : std::as_const(m_addedPorts)) {
         const bool listed = std::any_of(found.cbegin(), found.cend(),
                                         [&name](const TPortInfo& port) { return port.name == name; });
         if (!listed)
@@ -201,11 +201,11 @@ void TComm::scanPorts()
     }
     // Any change counts, not only the number of ports: an entry naming a device that went away
     // (one adapter pulled and another plugged within a scan) must not stay on screen.
-    if (found != PortInfos || !m_listReported) {
+    if (found != m_portInfos || !m_listReported) {
         m_listReported = true;
-        PortInfos = std::move(found);
+        m_portInfos = std::move(found);
         PortList.clear();
-        for (const TPortInfo& port : PortInfos)
+        for (const TPortInfo& port : m_portInfos)
             PortList.append(port.name);
         PortsChanged = true;
         emit portListUpdated();
@@ -216,7 +216,7 @@ void TComm::scanPorts()
 
 void TComm::reopenLostPort()
 {
-    for (const TPortInfo& port : std::as_const(PortInfos)) {
+    for (const TPortInfo& port : std::as_const(m_portInfos)) {
         const bool same =
             port.name == m_lostPort || (!m_lostSerial.isEmpty() && port.serialNumber == m_lostSerial);
         // Network ports are listed whether or not their far end is there; they are not reopened
@@ -305,11 +305,11 @@ bool TComm::drainRing(quint64 generation)
             if (m_portGeneration != generation)
                 return false;
         } else if (value >= FirstKeptByte && value <= LastKeptByte) {
-            if (LineOverflow)
+            if (m_lineOverflow)
                 continue;
             if (LineBuf.size() >= MaxLineLength) {
                 // Noise or a wrong rate: drop the whole line up to its carriage return.
-                LineOverflow = true;
+                m_lineOverflow = true;
                 LineBuf.resize(0);
                 continue;
             }
@@ -321,11 +321,11 @@ bool TComm::drainRing(quint64 generation)
 
 void TComm::finishLine()
 {
-    if (LineOverflow) {
-        LineOverflow = false;
+    if (m_lineOverflow) {
+        m_lineOverflow = false;
         return;
     }
-    const bool decoded = ParseLine(LineBuf, Packet, AwaitHook);
+    const bool decoded = ParseLine(LineBuf, Packet, m_awaitHook);
     // Emptied before the handler runs: it may reopen the port, and the next line starts clean.
     LineBuf.resize(0);
     if (decoded)
@@ -369,8 +369,8 @@ void TComm::scheduleRecheck()
 
 void TComm::pumpEvents()
 {
-    if (PumpEvents)
-        PumpEvents();
+    if (m_pumpEvents)
+        m_pumpEvents();
     else
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

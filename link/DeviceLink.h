@@ -51,10 +51,10 @@ public:
     bool PortListChanged() const { return PortsChanged; }
     const QStringList& TakePortList();
     // The entries of the port list with what the system knows of each, in the list's order.
-    const QList<TPortInfo>& portInfos() const { return PortInfos; }
+    const QList<TPortInfo>& portInfos() const { return m_portInfos; }
     // Lists name after the system's and the start-up ports from the next scan on, for the rest of
     // the run; a name listed already is not listed twice.
-    void AddPort(const QString& name);
+    void addPort(const QString& name);
 
     int MaxTries = 5;
 
@@ -66,7 +66,7 @@ public:
 
     // Runs one round of pending events while the awaited SendPacket waits. The tool waits for the
     // next event; tests replace it to drive ticks deterministically.
-    std::function<void()> PumpEvents;
+    void setEventPump(std::function<void()> pump) { m_pumpEvents = std::move(pump); }
 
     bool isPortOpen() const;
     const TTickTimer& linkTimer() const { return LinkTimer; }
@@ -105,20 +105,20 @@ private:
     bool needsTimedScan() const;
 
     std::unique_ptr<TSerialPort> Serial;
-    std::unique_ptr<TPortLister> Lister;
+    std::unique_ptr<TPortLister> m_lister;
     TTickTimer LinkTimer;
     std::uint16_t RxHead = 0;
     std::uint16_t RxTail = 0;
     std::uint16_t RxCount = 0;
     std::array<char, RingSize> RxRing{};
     QByteArray LineBuf;
-    bool LineOverflow = false;
+    bool m_lineOverflow = false;
     TNetPacket Packet;
-    TCommandHook AwaitHook;
+    TCommandHook m_awaitHook;
     int AwaitCommand = 0;
     QStringList PortList;
-    QList<TPortInfo> PortInfos;
-    QStringList AddedPorts;
+    QList<TPortInfo> m_portInfos;
+    QStringList m_addedPorts;
     QString m_portName;
     bool PortsChanged = false;
     int Tries = 0;
@@ -136,6 +136,7 @@ private:
     bool m_receiving = false;
     bool m_recheckQueued = false;
     bool m_portsListed = false;
+    std::function<void()> m_pumpEvents;
     // False until the first scan: its list is news to the owner even when it holds no port.
     bool m_listReported = false;
 };

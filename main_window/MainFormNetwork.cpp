@@ -62,7 +62,7 @@ void TfmMain::AddNetworkPortClick()
         QString error;
         const std::optional<TNetworkPortName> name = ParseNetworkPortName(entry.trimmed(), &error);
         if (name) {
-            Comm->AddPort(name->toString());
+            Comm->addPort(name->toString());
             return;
         }
         Dialogs->ShowError(error);

@@ -283,10 +283,10 @@ void tst_link::linkTimer_wakesOnlyForWork()
 
     // An awaited reply is counted down tick by tick.
     QList<int> scheduled;
-    comm.PumpEvents = [&] {
+    comm.setEventPump([&] {
         scheduled << comm.linkTimer().scheduledTicks();
         comm.LinkTick();
-    };
+    });
     comm.MaxTries = 0;
     QVERIFY(!comm.SendPacket(0x51, 0x03, QByteArray(1, '\x03'), 0x87));
     QCOMPARE(scheduled, QList<int>(TComm::ReplyWaitTicks, 1));
@@ -434,14 +434,14 @@ void tst_link::sendPacket_awaited()
         QVERIFY(link.comm->OpenPort(QStringLiteral("COM3")));
     int ticks = 0;
     bool answered = false;
-    link.comm->PumpEvents = [&] {
+    link.comm->setEventPump([&] {
         if (!answered && answerAfter > 0 && link.port->written.size() == answerAfter) {
             answered = true;
             link.receive(answer);
         }
         ++ticks;
         link.comm->LinkTick();
-    };
+    });
 
     QCOMPARE(link.comm->SendPacket(0x51, 0x07, {}, 0xA8), result);
 

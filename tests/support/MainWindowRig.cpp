@@ -36,7 +36,7 @@ TMainWindowRig::TMainWindowRig(const QStringList& systemPorts)
     form->setMainTimerEnabled(false);
     form->comm().SetTimerEnabled(false);
     form->PumpEvents = [this] { tick(); };
-    form->comm().PumpEvents = [this] { tick(); };
+    form->comm().setEventPump([this] { tick(); });
     ports = child<QListWidget>(QStringLiteral("CommListBox"));
 }
 
