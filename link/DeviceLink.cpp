@@ -199,10 +199,10 @@ void TComm::scanPorts()
         if (!listed)
             found.append(TPortInfo{name, {}, {}, {}});
     }
+    found.prepend(TPortInfo{QString::fromLatin1(DisableEntry), {}, {}, {}});
     // Any change counts, not only the number of ports: an entry naming a device that went away
     // (one adapter pulled and another plugged within a scan) must not stay on screen.
-    if (found != m_portInfos || !m_listReported) {
-        m_listReported = true;
+    if (found != m_portInfos) {
         m_portInfos = std::move(found);
         PortList.clear();
         for (const TPortInfo& port : m_portInfos)

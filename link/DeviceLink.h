@@ -28,6 +28,7 @@ public:
     static constexpr int ScanPeriodTicks = 20;
     // Far above any frame: a longer line is noise (a wrong rate) and is dropped.
     static constexpr int MaxLineLength = 4096;
+    static constexpr const char* DisableEntry = "Disable";
 
     TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> lister,
           QObject* parent = nullptr);
@@ -50,7 +51,8 @@ public:
                     std::uint8_t awaitedCommand = 0);
     bool PortListChanged() const { return PortsChanged; }
     const QStringList& TakePortList();
-    // The entries of the port list with what the system knows of each, in the list's order.
+    // The entries of the port list with what the system knows of each; "Disable" first, as in
+    // the list.
     const QList<TPortInfo>& portInfos() const { return m_portInfos; }
     // Lists name after the system's and the start-up ports from the next scan on, for the rest of
     // the run; a name listed already is not listed twice.
@@ -137,6 +139,4 @@ private:
     bool m_recheckQueued = false;
     bool m_portsListed = false;
     std::function<void()> m_pumpEvents;
-    // False until the first scan: its list is news to the owner even when it holds no port.
-    bool m_listReported = false;
 };

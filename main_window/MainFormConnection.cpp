@@ -172,8 +172,6 @@ void TfmMain::refreshPortList()
 {
     // The highlight is lost; an open port stays open.
     ui->CommListBox->clear();
-    // The first entry closes the port; the link lists only ports.
-    ui->CommListBox->addItem(QString::fromLatin1(Texts::PortListDisable));
     ui->CommListBox->addItems(Comm->TakePortList());
     describePorts(Comm->portInfos());
 }
@@ -182,12 +180,9 @@ void TfmMain::describePorts(const QList<TPortInfo>& ports)
 {
     // The entries keep their names; what each adapter is (product, maker, serial number) goes to
     // the tooltip, under the whole name, and to screen readers.
-    // The first entry, which closes the port, names no adapter.
-    for (int row = 0; row < ui->CommListBox->count(); ++row) {
-        QListWidgetItem* item = ui->CommListBox->item(row);
-        const qsizetype port = row - 1;
-        const QString description =
-            port >= 0 && port < ports.size() ? PortDescription(ports[port]) : QString();
+    for (int i = 0; i < ui->CommListBox->count() && i < ports.size(); ++i) {
+        QListWidgetItem* item = ui->CommListBox->item(i);
+        const QString description = PortDescription(ports[i]);
         item->setToolTip(description.isEmpty() ? item->text()
                                                : item->text() + QLatin1Char('\n') + description);
         item->setData(Qt::AccessibleDescriptionRole, description);

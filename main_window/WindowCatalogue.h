@@ -19,8 +19,6 @@ namespace Texts {
 constexpr const char* LampDisconnected = "Disconected";
 constexpr const char* LampConnecting = "Connecting...";
 constexpr const char* LampConnected = "Connected";
-// The port list's first entry: choosing it closes the port.
-constexpr const char* PortListDisable = "Disable";
 constexpr const char* PortDisabled = "Disabled";
 constexpr const char* PortUsing = "Using ";
 constexpr const char* ErrorClosing = "Error closing COM port";

@@ -232,19 +232,20 @@ void tst_e2e_link::hangupMidSession_closesAndReconnects()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString link = dir.filePath(QStringLiteral("ttyDECODER"));
+    const QString disable = QString::fromLatin1(TComm::DisableEntry);
     const QByteArray ping(1, char(PING_BYTE));
     const QByteArray pingReply = reply(RPL_PING, ping);
 
     ToolLink tool(std::make_unique<PresentPortLister>(QStringList{link}));
     tool.comm->SetBaudCode(rateCode(TEmulatorOptions::DefaultRate));
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
-    QCOMPARE(tool.comm->TakePortList(), QStringList());
+    QCOMPARE(tool.comm->TakePortList(), QStringList{disable});
 
     EmulatorProcess first;
     QVERIFY2(first.start({"--link", link, "--quiet-live", "--hangup-at-request", "2"}),
              qPrintable(first.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
-    QCOMPARE(tool.comm->TakePortList(), QStringList{link});
+    QCOMPARE(tool.comm->TakePortList(), (QStringList{disable, link}));
     QVERIFY(tool.comm->OpenPort(link));
     QSignalSpy lost(&tool.comm->serialPort(), &TSerialPort::deviceLost);
     QSignalSpy arrived(&tool.comm->serialPort(), &TSerialPort::dataArrived);
@@ -265,13 +266,13 @@ void tst_e2e_link::hangupMidSession_closesAndReconnects()
     QVERIFY(first.waitForFinished(IoTimeoutMs));
     QCOMPARE(first.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
-    QCOMPARE(tool.comm->TakePortList(), QStringList());
+    QCOMPARE(tool.comm->TakePortList(), QStringList{disable});
 
     // A new decoder behind the same name is found and answers.
     EmulatorProcess second;
     QVERIFY2(second.start({"--link", link, "--quiet-live"}), qPrintable(second.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(tool.comm->PortListChanged(), IoTimeoutMs);
-    QCOMPARE(tool.comm->TakePortList(), QStringList{link});
+    QCOMPARE(tool.comm->TakePortList(), (QStringList{disable, link}));
     tool.packets.clear();
     QVERIFY(tool.comm->OpenPort(link));
     QVERIFY(tool.comm->isPortOpen());

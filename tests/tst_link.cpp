@@ -73,7 +73,7 @@ private slots:
     void receive_data();
     void receive();
     void readLargerThanRing_isBoundedAndLosesNothing();
-    void firstScan_raisesFlagEvenWithoutPorts();
+    void firstScan_givesDisableAndRaisesFlag();
     void scan_everyTwentyFirstTick_anyChangeRaisesFlag();
     void scan_flagStaysSetUntilTaken();
     void linkTimer_wakesOnlyForWork();
@@ -189,7 +189,7 @@ void tst_link::readLargerThanRing_isBoundedAndLosesNothing()
     QCOMPARE(link.port->bytesAvailable(), 0);
 }
 
-void tst_link::firstScan_raisesFlagEvenWithoutPorts()
+void tst_link::firstScan_givesDisableAndRaisesFlag()
 {
     LinkFixture link;
     QVERIFY(!link.comm->PortListChanged());
@@ -198,24 +198,20 @@ void tst_link::firstScan_raisesFlagEvenWithoutPorts()
 
     QCOMPARE(link.lister->calls, 1);
     QVERIFY(link.comm->PortListChanged());
-    QCOMPARE(link.comm->TakePortList(), QStringList());
-    QVERIFY(!link.comm->PortListChanged());
-    // Later scans that still find no port have no news.
-    for (int tick = 0; tick <= TComm::ScanPeriodTicks; ++tick)
-        link.comm->LinkTick();
-    QCOMPARE(link.lister->calls, 2);
+    QCOMPARE(link.comm->TakePortList(), QStringList{QStringLiteral("Disable")});
     QVERIFY(!link.comm->PortListChanged());
 }
 
 void tst_link::scan_everyTwentyFirstTick_anyChangeRaisesFlag()
 {
     LinkFixture link;
+    const QString disable = QStringLiteral("Disable");
     const QString usb1 = QStringLiteral("/dev/ttyUSB1");
     const QString usb2 = QStringLiteral("/dev/ttyUSB2");
     const QString acm0 = QStringLiteral("/dev/ttyACM0");
     link.lister->names = {usb1, acm0};
     link.comm->LinkTick();
-    QCOMPARE(link.comm->TakePortList(), (QStringList{usb1, acm0}));
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb1, acm0}));
 
     // Returns whether the scan at the end of the next period raised the flag; that scan is the
     // only one of the period.
@@ -234,20 +230,20 @@ void tst_link::scan_everyTwentyFirstTick_anyChangeRaisesFlag()
     // Another port in place of one, the count unchanged.
     link.lister->names = {usb2, acm0};
     QVERIFY(nextScanRaises());
-    QCOMPARE(link.comm->TakePortList(), (QStringList{usb2, acm0}));
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
 
     // Same names, another adapter behind one of them.
     link.lister->details[usb2] =
         TPortInfo{{}, QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), QStringLiteral("A10K3X9B")};
     QVERIFY(nextScanRaises());
-    QCOMPARE(link.comm->TakePortList(), (QStringList{usb2, acm0}));
-    QCOMPARE(link.comm->portInfos().size(), 2);
-    QCOMPARE(link.comm->portInfos()[0].serialNumber, QStringLiteral("A10K3X9B"));
-    QVERIFY(link.comm->portInfos()[1].serialNumber.isEmpty());
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, usb2, acm0}));
+    QCOMPARE(link.comm->portInfos().size(), 3);
+    QCOMPARE(link.comm->portInfos()[1].serialNumber, QStringLiteral("A10K3X9B"));
+    QVERIFY(link.comm->portInfos()[2].serialNumber.isEmpty());
 
     link.lister->names.removeFirst();
     QVERIFY(nextScanRaises());
-    QCOMPARE(link.comm->TakePortList(), (QStringList{acm0}));
+    QCOMPARE(link.comm->TakePortList(), (QStringList{disable, acm0}));
     QVERIFY(!nextScanRaises());
 }
 
@@ -302,7 +298,8 @@ void tst_link::defaultLink_listsExtraPortsAfterSystemPorts()
         for (int tick = 0; tick <= TComm::ScanPeriodTicks; ++tick)
             comm->LinkTick();
         const QStringList ports = comm->TakePortList();
-        QVERIFY(ports.size() >= extras.size());
+        QVERIFY(ports.size() >= 1 + extras.size());
+        QCOMPARE(ports.first(), QStringLiteral("Disable"));
         QCOMPARE(ports.mid(ports.size() - extras.size()), extras);
     }
     QVERIFY(!comm->isPortOpen());

@@ -237,12 +237,12 @@ void tst_port_lister::linkAsksAWatchingListerOnChange()
     for (int tick = 0; tick < 2 * (TComm::ScanPeriodTicks + 1) + 1; ++tick)
         comm.LinkTick();
     QCOMPARE(fake->calls, scansOnTheTimer);
-    QCOMPARE(comm.TakePortList(), (QStringList{"/dev/ttyUSB0"}));
+    QCOMPARE(comm.TakePortList(), (QStringList{"Disable", "/dev/ttyUSB0"}));
 
     fake->names.append(QStringLiteral("/dev/ttyUSB1"));
     emit fake->changed();
     QVERIFY(comm.PortListChanged());
-    QCOMPARE(comm.TakePortList(), (QStringList{"/dev/ttyUSB0", "/dev/ttyUSB1"}));
+    QCOMPARE(comm.TakePortList(), (QStringList{"Disable", "/dev/ttyUSB0", "/dev/ttyUSB1"}));
 }
 
 void tst_port_lister::describe_data()
