@@ -58,7 +58,8 @@ QString overview()
         "\n\"tolvane-cli COMMAND --help\" tells more. Exit codes: 0 done; 1 the decoder did not "
         "answer,\nrefused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be "
         "opened;\n130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at "
-        "once,\na write after the step under way, and the messages say what was written.\n");
+        "once,\na write after the step under way (a second signal: at once), and the messages say what "
+        "was written.\n");
     return text;
 }
 

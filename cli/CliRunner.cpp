@@ -20,6 +20,10 @@ using namespace Catalogue;
 
 namespace {
 
+// Said on the first interrupt of a write, which still waits for the step under way.
+const char* const StopAtOnceHint =
+    "Interrupted: the write under way ends first; interrupt again to stop at once";
+
 constexpr int SecondMs = 1000;
 // A decoder that reports its firmware version does so right after its first ping answer. Waiting
 // as long as such a frame takes on the wire (a version text of up to 16 characters), plus what a
@@ -246,10 +250,13 @@ bool TCliRunner::waitForSession(TSetupJob job)
                          if (!next.isEmpty())
                              progress(QStringLiteral("Writing the ") + next);
                      });
-    // A write still waits for the step under way; a second interrupt ends that wait too.
+    // A write still waits for the step under way; a second interrupt ends that wait too, and the
+    // step under way is then reported as sent, not confirmed.
     if (!waitFor(idle, -1)) {
         m_session->cancel();
-        waitFor(idle, -1);
+        m_err << StopAtOnceHint << Qt::endl;
+        if (!waitFor(idle, -1))
+            m_session->abandon();
     }
     return !interrupted();
 }

@@ -158,6 +158,17 @@ void TDecoderSession::cancel()
         m_cancelRequested = true;
 }
 
+void TDecoderSession::abandon()
+{
+    if (!m_busy)
+        return;
+    current().Outcome = TStepOutcome::NoAnswer;
+    for (int i = m_index + 1; i < int(m_result.Steps.size()); ++i)
+        m_result.Steps[i].Outcome = TStepOutcome::Cancelled;
+    m_result.Cancelled = true;
+    finish(false);
+}
+
 void TDecoderSession::sendStep()
 {
     TSessionStep& step = current();

@@ -21,7 +21,7 @@ class TReplies;
 enum class TStepOutcome
 {
     Done,
-    NoAnswer,  // sent MaxTries times without an answer
+    NoAnswer,  // sent without an answer: all its tries, or abandoned while it waited
     Cancelled, // not tried: cancelled before it
     NotTried   // not tried: an earlier step failed
 };
@@ -96,6 +96,9 @@ public:
     bool startReset(std::uint8_t group);
     // Stops after the step under way.
     void cancel();
+    // Stops now, without waiting for the step under way: that step was sent and may have been
+    // applied, so it counts as sent without a confirmation; the steps after it as cancelled.
+    void abandon();
     bool isBusy() const { return m_busy; }
     const TSessionResult& result() const { return m_result; }
     // The last firmware version the decoder reported, whenever it did.

@@ -139,6 +139,7 @@ private slots:
     void unconfirmedWriteIsSentAgain();
     void silentDecoderStopsTheWrite();
     void cancelStopsBetweenSteps();
+    void abandonStopsAtOnce();
     void addressFollowsWrittenRadioNumber();
     void rateSearchKeepsTheWindowsSchedule();
     void resetWaitsForItsOwnGroup();
@@ -307,6 +308,27 @@ void TestDecoderSession::cancelStopsBetweenSteps()
     QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::Done,
                                                     TStepOutcome::Cancelled, TStepOutcome::Cancelled}));
     QCOMPARE(result.writeReport(), QString("written: radio setup, antennas; not written: 2 band limits"));
+}
+
+// A second interrupt does not wait for the step under way: it was sent, so the decoder may hold it.
+void TestDecoderSession::abandonStopsAtOnce()
+{
+    TSessionRig rig;
+    QVERIFY(rig.session->startWrite(writeSetup()));
+    rig.reply(RPL_RADIO_WRITTEN);
+    rig.session->cancel();
+    rig.session->abandon();
+    QVERIFY(!rig.session->isBusy());
+    const TSessionResult& result = rig.session->result();
+    QVERIFY(result.Cancelled);
+    QVERIFY(!result.Ok);
+    QCOMPARE(outcomes(result), QList<TStepOutcome>({TStepOutcome::Done, TStepOutcome::NoAnswer,
+                                                    TStepOutcome::Cancelled, TStepOutcome::Cancelled}));
+    QCOMPARE(result.writeReport(),
+             QString("written: radio setup; sent, not confirmed: antennas; not written: 2 band limits"));
+    // Its late confirmation changes nothing.
+    rig.reply(RPL_ANTENNAS_WRITTEN);
+    QCOMPARE(outcomes(rig.session->result())[1], TStepOutcome::NoAnswer);
 }
 
 void TestDecoderSession::addressFollowsWrittenRadioNumber()

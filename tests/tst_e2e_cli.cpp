@@ -566,20 +566,26 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay_data()
     QTest::addColumn<QStringList>("writes");
     // The 160M limit the decoder holds at the end (factory value 2000).
     QTest::addColumn<int>("limit160M");
+    QTest::addColumn<int>("interrupts");
     // The last write's confirmation is held until the signal is sent.
     const QStringList held{"--hold-after-writes", "1"};
     // All written, but the read-back that would verify it does not run.
     QTest::newRow("in the last write") << held << 1 << "Writing the limit 160M"
                                        << "restore from station.json interrupted; written: antennas, 1 band "
                                           "limit; not verified"
-                                       << QStringList{"09", "1C"} << 1000;
+                                       << QStringList{"09", "1C"} << 1000 << 1;
+    // A second interrupt does not wait for the step under way: sent, and perhaps applied.
+    QTest::newRow("twice in the last write")
+        << held << 1 << "Writing the limit 160M"
+        << "restore from station.json interrupted; written: antennas; sent, not confirmed: limit 160M"
+        << QStringList{"09", "1C"} << 1000 << 2;
     // The write under way ends when its tries are used up.
     QTest::newRow("in a write never confirmed")
         << QStringList{"--silent-after-writes", "1"} << 12 << "Writing the limit 160M"
         << "restore from station.json interrupted; written: antennas; sent, not confirmed: limit 160M; not "
            "written: 11 band limits"
         << QStringList{"09"} // a silent decoder logs no more requests
-        << 2000;
+        << 2000 << 1;
 }
 
 void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
@@ -590,6 +596,7 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
     QFETCH(QString, report);
     QFETCH(QStringList, writes);
     QFETCH(int, limit160M);
+    QFETCH(int, interrupts);
     TDecoder emulated;
     QVERIFY2(emulated.start(decoder), qPrintable(emulated.emulator.errorString()));
     const QString path = emulated.dir.filePath("station.json");
@@ -601,7 +608,10 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
     if (holds)
         QTRY_VERIFY_WITH_TIMEOUT(!emulated.emulator.traceLines("hold").isEmpty(), 60000);
     cli.signal(SIGINT);
-    if (holds)
+    QVERIFY2(cli.waitForErr("interrupt again to stop at once"), qPrintable(cli.err));
+    if (interrupts > 1)
+        cli.signal(SIGINT);
+    else if (holds)
         emulated.emulator.releaseHeld();
     QCOMPARE(cli.finish(), 130);
     QVERIFY(cli.out.isEmpty());
