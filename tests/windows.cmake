@@ -5,7 +5,8 @@ set(windowsSuites tst_codec tst_telnet tst_decoder_session tst_link tst_network_
     tst_main_window tst_main_window_keys tst_main_window_network)
 
 file(GLOB supportSources CONFIGURE_DEPENDS support/*.cpp support/*.h)
-list(FILTER supportSources EXCLUDE REGEX "/(PtyPair|Ser2netProcess)\\.(cpp|h)$")
+# ser2net never runs here, but tst_network_port takes a free loopback port from its helper.
+list(FILTER supportSources EXCLUDE REGEX "/PtyPair\\.(cpp|h)$")
 add_library(tolvane_testsupport STATIC ${supportSources})
 target_include_directories(tolvane_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tolvane_testsupport PUBLIC tolvane_link tolvane_window Qt6::Test)

@@ -306,4 +306,3 @@ void TWinSerialPort::setSystemError(DWORD code)
 }
 
 // Compiled here rather than with the window's meta-objects, so programs without widgets link without them.
-#include "moc_WinSerialPort.cpp"
