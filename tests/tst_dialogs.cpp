@@ -857,6 +857,12 @@ void TDialogsTest::longTextStaysInsideTheLabel_data()
 
 void TDialogsTest::longTextStaysInsideTheLabel()
 {
+#ifdef Q_OS_WIN
+    // The offscreen platform on Windows measures text with FreeType's metrics, not with the font
+    // engine Windows draws the dialogs with, so a pixel of ink at an edge tells nothing there.
+    if (QApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("ink is measured only with the system's own font engine");
+#endif
     QFETCH(Which, which);
     QFETCH(QString, label);
     QFETCH(QString, text);

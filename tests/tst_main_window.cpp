@@ -360,6 +360,14 @@ void TestMainWindow::openFailureShowsCauseAndRemedy_data()
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<QString>("explanation");
 
+#ifdef Q_OS_WIN
+    // Windows has no device groups or lock files: the remedies name only what Windows does.
+    QTest::newRow("access denied") << TOpenFailure::AccessDenied << "Access is denied"
+                                   << "Permission denied: Windows does not let your user open /dev/ttyUSB0.";
+    QTest::newRow("busy") << TOpenFailure::Busy << "Access is denied"
+                          << "/dev/ttyUSB0 is in use by another program (Windows gives a serial port to "
+                             "one program at a time). Close that program, then choose the port again.";
+#else
     // The fake device does not exist, so no group can be read from it; the real port's tests
     // cover the group and the program holding the port.
     QTest::newRow("access denied") << TOpenFailure::AccessDenied << "Permission denied"
@@ -369,6 +377,7 @@ void TestMainWindow::openFailureShowsCauseAndRemedy_data()
         << "/dev/ttyUSB0 is in use by another program (a terminal program, a modem or GPS "
            "service, or another copy of this tool). Close that program, then choose the port "
            "again.";
+#endif
     QTest::newRow("gone")
         << TOpenFailure::NotPresent << "No such file or directory"
         << "/dev/ttyUSB0 is no longer present: it was unplugged or renamed since the list was "

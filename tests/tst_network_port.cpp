@@ -14,9 +14,24 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr int IoTimeoutMs = 30000;
+
+// Wine's sockets keep no error for a refused background connect (SO_ERROR reads 0), so Qt never learns
+// of the refusal there; Windows reports it.
+bool runsUnderWine()
+{
+#ifdef Q_OS_WIN
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -242,6 +257,8 @@ void tst_network_port::failuresToOpen()
         peer.agreesToWill.removeAll(Telnet::OptionComPort);
     QString name = peer.name();
     QString endpoint = peer.endpoint();
+    if (kind == "refused" && runsUnderWine())
+        QSKIP("Wine does not report a refused connection");
     if (kind == "refused") {
         const quint16 closed = Ser2netProcess::freePort();
         name = QStringLiteral("rfc2217://127.0.0.1:%1").arg(closed);
