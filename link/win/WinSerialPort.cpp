@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr DWORD ReadChunk = 4096;
+constexpr int ReadChunk = 4096;
+// A read ends when the line has been quiet this long after a byte: longer than a byte takes at 1200
+// bit/s (8.3 ms), so a frame mostly comes in one piece, and short beside the link's own waits.
+constexpr DWORD ReadGapMs = 10;
 constexpr QLatin1String DevicePrefix("\\\\.\\");
 
 HANDLE newEvent()
@@ -35,12 +38,11 @@ TOpenFailure classify(DWORD code)
 
 TWinSerialPort::TWinSerialPort(QObject* parent) : TSerialPort(parent)
 {
-    m_wait.Overlapped.hEvent = newEvent();
+    m_read.Overlapped.hEvent = newEvent();
     m_write.Overlapped.hEvent = newEvent();
-    m_readEvent = newEvent();
-    m_waitNotifier = std::make_unique<QWinEventNotifier>(m_wait.Overlapped.hEvent);
-    m_waitNotifier->setEnabled(false);
-    connect(m_waitNotifier.get(), &QWinEventNotifier::activated, this, &TWinSerialPort::waitDone);
+    m_readNotifier = std::make_unique<QWinEventNotifier>(m_read.Overlapped.hEvent);
+    m_readNotifier->setEnabled(false);
+    connect(m_readNotifier.get(), &QWinEventNotifier::activated, this, &TWinSerialPort::readDone);
     m_writeNotifier = std::make_unique<QWinEventNotifier>(m_write.Overlapped.hEvent);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier.get(), &QWinEventNotifier::activated, this, &TWinSerialPort::writeDone);
@@ -49,9 +51,9 @@ TWinSerialPort::TWinSerialPort(QObject* parent) : TSerialPort(parent)
 TWinSerialPort::~TWinSerialPort()
 {
     close();
-    m_waitNotifier.reset();
+    m_readNotifier.reset();
     m_writeNotifier.reset();
-    for (HANDLE event : {m_wait.Overlapped.hEvent, m_write.Overlapped.hEvent, m_readEvent}) {
+    for (HANDLE event : {m_read.Overlapped.hEvent, m_write.Overlapped.hEvent}) {
         if (event)
             CloseHandle(event);
     }
@@ -93,7 +95,7 @@ bool TWinSerialPort::open()
         setSystemError(code);
         return false;
     }
-    if (!configure() || !startWaiting()) {
+    if (!configure() || !startReading()) {
         const DWORD code = GetLastError();
         m_closing = true;
         cancelPending();
@@ -131,10 +133,11 @@ bool TWinSerialPort::configure()
     dcb.fRtsControl = RTS_CONTROL_ENABLE;
     if (!SetCommState(m_handle, &dcb))
         return false;
-    // A read returns at once with what the driver holds; writes have no time limit.
+    // A read waits as long as it takes for the first byte, then ends at the first gap; writes have
+    // no time limit.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    if (!SetCommTimeouts(m_handle, &timeouts) || !SetCommMask(m_handle, EV_RXCHAR))
+    timeouts.ReadIntervalTimeout = ReadGapMs;
+    if (!SetCommTimeouts(m_handle, &timeouts))
         return false;
     // Whatever the system buffered before we took the port belongs to nobody.
     return PurgeComm(m_handle, PURGE_RXCLEAR | PURGE_TXCLEAR) != 0;
@@ -174,11 +177,11 @@ bool TWinSerialPort::close()
 
 void TWinSerialPort::cancelPending()
 {
-    m_waitNotifier->setEnabled(false);
+    m_readNotifier->setEnabled(false);
     m_writeNotifier->setEnabled(false);
     CancelIoEx(m_handle, nullptr);
     // The system writes into these until the cancellation has completed.
-    for (TPending* pending : {&m_wait, &m_write}) {
+    for (TPending* pending : {&m_read, &m_write}) {
         DWORD unused = 0;
         if (pending->Busy)
             GetOverlappedResult(m_handle, &pending->Overlapped, &unused, TRUE);
@@ -208,57 +211,40 @@ QByteArray TWinSerialPort::read(qint64 maxSize)
     return head;
 }
 
-bool TWinSerialPort::startWaiting()
+bool TWinSerialPort::startReading()
 {
-    ResetEvent(m_wait.Overlapped.hEvent);
-    m_eventMask = 0;
-    if (!WaitCommEvent(m_handle, &m_eventMask, &m_wait.Overlapped) && GetLastError() != ERROR_IO_PENDING)
+    ResetEvent(m_read.Overlapped.hEvent);
+    m_reading.resize(ReadChunk);
+    if (!ReadFile(m_handle, m_reading.data(), DWORD(m_reading.size()), nullptr, &m_read.Overlapped) &&
+        GetLastError() != ERROR_IO_PENDING)
         return false;
     // Finished at once or later: either way the event is set and the notifier takes it.
-    m_wait.Busy = true;
-    m_waitNotifier->setEnabled(true);
+    m_read.Busy = true;
+    m_readNotifier->setEnabled(true);
     return true;
 }
 
-void TWinSerialPort::waitDone()
+void TWinSerialPort::readDone()
 {
-    m_waitNotifier->setEnabled(false);
-    DWORD unused = 0;
-    const bool ok = GetOverlappedResult(m_handle, &m_wait.Overlapped, &unused, FALSE);
+    m_readNotifier->setEnabled(false);
+    DWORD count = 0;
+    const bool ok = GetOverlappedResult(m_handle, &m_read.Overlapped, &count, FALSE);
     if (!ok && GetLastError() == ERROR_IO_INCOMPLETE) {
-        m_waitNotifier->setEnabled(true);
+        m_readNotifier->setEnabled(true);
         return;
     }
-    m_wait.Busy = false;
-    const qsizetype before = m_received.size();
-    if (!ok || !readWaiting()) {
+    m_read.Busy = false;
+    if (!ok) {
         fail();
         return;
     }
-    if (m_received.size() > before)
+    if (count > 0) {
+        m_received.append(m_reading.constData(), qsizetype(count));
         emit dataArrived();
-    // The receiver may have closed the port, or closed and opened it again.
-    if (isOpen() && !m_wait.Busy && !startWaiting())
-        fail();
-}
-
-bool TWinSerialPort::readWaiting()
-{
-    char buffer[ReadChunk];
-    for (;;) {
-        OVERLAPPED overlapped{};
-        overlapped.hEvent = m_readEvent;
-        DWORD count = 0;
-        // The timeouts make even a pending read finish at once; the wait below is short.
-        if (!ReadFile(m_handle, buffer, ReadChunk, nullptr, &overlapped) &&
-            GetLastError() != ERROR_IO_PENDING)
-            return false;
-        if (!GetOverlappedResult(m_handle, &overlapped, &count, TRUE))
-            return false;
-        m_received.append(buffer, qsizetype(count));
-        if (count < ReadChunk)
-            return true;
     }
+    // The receiver may have closed the port, or closed and opened it again.
+    if (isOpen() && !m_read.Busy && !startReading())
+        fail();
 }
 
 bool TWinSerialPort::startWriting()
@@ -304,5 +290,3 @@ void TWinSerialPort::setSystemError(DWORD code)
 {
     m_error = qt_error_string(int(code));
 }
-
-// Compiled here rather than with the window's meta-objects, so programs without widgets link without them.

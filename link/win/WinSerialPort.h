@@ -5,8 +5,9 @@
 // is handled on the user-interface thread: no second thread, no locking, and close() can cancel
 // what is pending and wait for it before the buffers go. A reader thread would need all three.
 //
-// Receiving: WaitCommEvent(EV_RXCHAR) waits for the first byte; then ReadFile, with timeouts that
-// make it return at once with what the driver holds, takes everything; then the wait starts again.
+// Receiving: one ReadFile is always pending; its timeouts make it wait for the first byte and end at
+// the first short gap in the line, and the next one starts. (WaitCommEvent would need the
+// modem-status lines, which a pseudo-terminal behind Wine's COM port does not have.)
 
 #include "link/SerialPort.h"
 
@@ -52,10 +53,8 @@ private:
     bool configure();
     bool applyRate();
     // Each false when the system refused; GetLastError() says why.
-    bool startWaiting();
-    void waitDone();
-    // Takes what the driver holds.
-    bool readWaiting();
+    bool startReading();
+    void readDone();
     bool startWriting();
     void writeDone();
     // Cancels what is pending, waits until the system has let go of it, closes the handle.
@@ -68,15 +67,15 @@ private:
     qint32 m_rate = 9600;
     HANDLE m_handle = INVALID_HANDLE_VALUE;
     bool m_closing = false;
-    TPending m_wait;
-    HANDLE m_readEvent = nullptr;
-    DWORD m_eventMask = 0;
+    TPending m_read;
+    // What the pending read fills.
+    QByteArray m_reading;
     TPending m_write;
     // The bytes of the write in flight, then what waits behind it.
     QByteArray m_writing;
     QByteArray m_queued;
     QByteArray m_received;
-    std::unique_ptr<QWinEventNotifier> m_waitNotifier;
+    std::unique_ptr<QWinEventNotifier> m_readNotifier;
     std::unique_ptr<QWinEventNotifier> m_writeNotifier;
     QString m_error;
     TOpenFailure m_openFailure = TOpenFailure::None;
