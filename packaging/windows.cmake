@@ -8,11 +8,12 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/DemoEmulator.cpp DIRECTORY ${PROJE
              APPEND PROPERTY COMPILE_DEFINITIONS TOLVANE_EMULATOR_DIR_FROM_TOOL=".")
 install(TARGETS tolvane-setup tolvane-cli tolvane-emulator RUNTIME DESTINATION .)
 
-# Qt's libraries and the plugins the window loads: the Windows platform and the styles.
+# Qt's libraries and the plugins the tool loads: the Windows platform and the styles.
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               $<TARGET_FILE:Qt6::Network> DESTINATION .)
 set(qtPlugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
-install(FILES ${qtPlugins}/platforms/qwindows.dll DESTINATION platforms)
+# --help and --version answer on the offscreen platform (app/main.cpp), which needs no desktop.
+install(FILES ${qtPlugins}/platforms/qwindows.dll ${qtPlugins}/platforms/qoffscreen.dll DESTINATION platforms)
 install(DIRECTORY ${qtPlugins}/styles/ DESTINATION styles FILES_MATCHING PATTERN "*.dll")
 
 # The MinGW runtime (the compiler's posix-thread flavour) every program loads.
@@ -40,5 +41,7 @@ set(CPACK_PACKAGE_EXECUTABLES tolvane-setup "Tolvane Decoder Setup")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
+# A 64-bit installer: it runs where the programs run (NSIS makes 32-bit ones unless told).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/cpack)
 include(CPack)
