@@ -18,6 +18,20 @@ const QString NotConnected = QStringLiteral(
     "The decoder must be connected first: choose its port under Connection and wait until the lamp says "
     "Connected.");
 
+// The progress window's title while the session does the job.
+QString progressTitle(TSetupJob job)
+{
+    switch (job) {
+    case TSetupJob::Read:
+        return QStringLiteral("Reading the decoder");
+    case TSetupJob::Write:
+        return QStringLiteral("Restoring");
+    case TSetupJob::ReadBack:
+        return QStringLiteral("Verifying");
+    }
+    return QString();
+}
+
 } // namespace
 
 void TfmMain::setupFileMenu()
@@ -76,19 +90,7 @@ bool TfmMain::requireConnection()
 
 bool TfmMain::waitForSession(TSetupJob job)
 {
-    struct TJobTitle
-    {
-        TSetupJob Job;
-        const char* Title;
-    };
-    static constexpr TJobTitle Titles[] = {{TSetupJob::Read, "Reading the decoder"},
-                                           {TSetupJob::Write, "Restoring"},
-                                           {TSetupJob::ReadBack, "Verifying"}};
-    QString title;
-    for (const TJobTitle& entry : Titles) {
-        if (entry.Job == job)
-            title = QString::fromLatin1(entry.Title);
-    }
+    const QString title = progressTitle(job);
     int done = 0;
     QString next;
     const auto connection = connect(Session.get(), &TDecoderSession::progress, this,
