@@ -3,6 +3,9 @@
 #include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 
+#include <QCommandLineParser>
+#include <QHash>
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -78,6 +81,221 @@ bool isPrintable(const QByteArray& text)
     return true;
 }
 
+// Each setter takes an option's value and returns what was expected when the value is bad, empty when
+// it is good.
+using TSetter = QString (*)(TEmulatorOptions& options, const QString& value);
+
+QString setFlag(bool& field)
+{
+    field = true;
+    return {};
+}
+
+QString setCount(std::optional<int>& field, const QString& text, int max, const QString& expected)
+{
+    const auto count = parseInt(text, 1, max);
+    if (!count)
+        return expected;
+    field = *count;
+    return {};
+}
+
+QString setWrites(std::optional<int>& field, const QString& text)
+{
+    return setCount(field, text, TEmulatorOptions::MaxWrites,
+                    QStringLiteral("1 to %1 writes").arg(TEmulatorOptions::MaxWrites));
+}
+
+QString setRequests(std::optional<int>& field, const QString& text)
+{
+    return setCount(field, text, TEmulatorOptions::MaxCount,
+                    QStringLiteral("1 to %1").arg(TEmulatorOptions::MaxCount));
+}
+
+QString setPercent(int& field, const QString& text)
+{
+    const auto percent = parseInt(text, 0, MaxPercent);
+    if (!percent)
+        return QStringLiteral("a percentage from 0 to 100");
+    field = *percent;
+    return {};
+}
+
+QString setSeconds(std::optional<double>& field, const QString& text)
+{
+    const auto seconds = parseSeconds(text);
+    if (!seconds)
+        return QStringLiteral("seconds from 0 to 86400");
+    field = *seconds;
+    return {};
+}
+
+QString setPath(QString& field, const QString& text, const QString& expected)
+{
+    if (text.isEmpty())
+        return expected;
+    field = text;
+    return {};
+}
+
+QString setRate(TEmulatorOptions& o, const QString& text)
+{
+    const auto rate = parseInt(text, 1, INT_MAX);
+    if (!rate || !isValidRate(*rate))
+        return QStringLiteral("one of %1").arg(rateList());
+    o.Rate = *rate;
+    return {};
+}
+
+QString setRadio(TEmulatorOptions& o, const QString& text)
+{
+    const auto radio = parseInt(text, Catalogue::MIN_RADIO_NUMBER, Catalogue::MAX_RADIO_NUMBER);
+    if (!radio)
+        return QStringLiteral("1 to 4");
+    o.Radio = *radio;
+    return {};
+}
+
+QString setFirmware(TEmulatorOptions& o, const QString& text)
+{
+    const QByteArray firmware = text.toLatin1();
+    if (firmware.isEmpty() || firmware.size() > TEmulatorOptions::MaxFirmwareLength ||
+        !isPrintable(firmware) || QString::fromLatin1(firmware) != text)
+        return QStringLiteral("1 to %1 printable ASCII characters").arg(TEmulatorOptions::MaxFirmwareLength);
+    o.Firmware = firmware;
+    return {};
+}
+
+QString setTcp(TEmulatorOptions& o, const QString& text)
+{
+    const auto endpoint = parseEndpoint(text);
+    if (!endpoint)
+        return QStringLiteral("ADDRESS:PORT, for example 127.0.0.1:7001 or [::1]:7001");
+    o.Tcp = *endpoint;
+    return {};
+}
+
+QString setDelay(TEmulatorOptions& o, const QString& text)
+{
+    const auto delay = parseInt(text, 0, TEmulatorOptions::MaxDelayMs);
+    if (!delay)
+        return QStringLiteral("0 to %1 milliseconds").arg(TEmulatorOptions::MaxDelayMs);
+    o.DelayMs = *delay;
+    return {};
+}
+
+QString setSeed(TEmulatorOptions& o, const QString& text)
+{
+    bool ok = false;
+    const uint seed = text.toUInt(&ok);
+    if (!ok)
+        return QStringLiteral("a whole number from 0 to 4294967295");
+    o.Seed = seed;
+    return {};
+}
+
+struct TOptionRow
+{
+    const char* Name;
+    // Null for a flag.
+    const char* ValueName;
+    TSetter Set;
+    const char* ShortName = nullptr;
+};
+
+// An option is one row here and one entry in EmulatorUsage().
+const TOptionRow OptionRows[] = {
+    {"help", nullptr, [](TEmulatorOptions& o, const QString&) { return setFlag(o.Help); }, "h"},
+    {"quiet-live", nullptr, [](TEmulatorOptions& o, const QString&) { return setFlag(o.QuietLive); }},
+    {"trace", nullptr, [](TEmulatorOptions& o, const QString&) { return setFlag(o.Trace); }},
+    {"split", nullptr, [](TEmulatorOptions& o, const QString&) { return setFlag(o.Split); }},
+    {"rate", "N", setRate},
+    {"radio", "N", setRadio},
+    {"firmware", "TEXT", setFirmware},
+    {"link", "PATH",
+     [](TEmulatorOptions& o, const QString& v) { return setPath(o.LinkPath, v, QStringLiteral("a path")); }},
+    {"tcp", "ADDRESS:PORT", setTcp},
+    {"state", "FILE",
+     [](TEmulatorOptions& o, const QString& v) {
+         return setPath(o.StatePath, v, QStringLiteral("a file name"));
+     }},
+    {"delay-ms", "N", setDelay},
+    {"drop", "PERCENT", [](TEmulatorOptions& o, const QString& v) { return setPercent(o.DropPercent, v); }},
+    {"garble", "PERCENT",
+     [](TEmulatorOptions& o, const QString& v) { return setPercent(o.GarblePercent, v); }},
+    {"seed", "N", setSeed},
+    {"silent-after-writes", "N",
+     [](TEmulatorOptions& o, const QString& v) { return setWrites(o.SilentAfterWrites, v); }},
+    {"hold-after-writes", "N",
+     [](TEmulatorOptions& o, const QString& v) { return setWrites(o.HoldAfterWrites, v); }},
+    {"silent-after-band-data", "N",
+     [](TEmulatorOptions& o, const QString& v) { return setRequests(o.SilentAfterBandData, v); }},
+    {"hangup-at-request", "N",
+     [](TEmulatorOptions& o, const QString& v) { return setRequests(o.HangupAtRequest, v); }},
+    {"silent-after", "S",
+     [](TEmulatorOptions& o, const QString& v) { return setSeconds(o.SilentAfterSeconds, v); }},
+    {"hangup-after", "S",
+     [](TEmulatorOptions& o, const QString& v) { return setSeconds(o.HangupAfterSeconds, v); }},
+};
+
+const TOptionRow* findRow(const QString& name)
+{
+    for (const TOptionRow& row : OptionRows) {
+        if (name == QLatin1String(row.Name) || (row.ShortName && name == QLatin1String(row.ShortName)))
+            return &row;
+    }
+    return nullptr;
+}
+
+QCommandLineOption optionOf(const TOptionRow& row)
+{
+    QStringList names{QString::fromLatin1(row.Name)};
+    if (row.ShortName)
+        names.prepend(QString::fromLatin1(row.ShortName));
+    // The descriptions live in EmulatorUsage(), which lays them out as the emulator always has.
+    return QCommandLineOption(names, QString(),
+                              row.ValueName ? QString::fromLatin1(row.ValueName) : QString());
+}
+
+// The option a word that starts with a dash names: "--rate=1200" and "-rate" name "rate".
+QString optionName(const QString& word)
+{
+    const int dashes = word.startsWith(QLatin1String("--")) ? 2 : 1;
+    return word.mid(dashes).section(QLatin1Char('='), 0, 0);
+}
+
+QString unknownOption(const QString& word)
+{
+    return QStringLiteral("unknown option \"%1\"").arg(word);
+}
+
+// The parser's own texts name the fault in other words than the emulator has always used; these say
+// it as before, naming the word as typed.
+QString commandLineError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (const QString& word : arguments) {
+            if (word.startsWith(QLatin1Char('-')) && optionName(word) == unknown.first())
+                return unknownOption(word);
+        }
+        return unknownOption(unknown.first());
+    }
+    // A value can only be missing after the last word, and then its option has fewer values than
+    // mentions.
+    const QStringList found = parser.optionNames();
+    for (const QString& name : found) {
+        if (findRow(name)->ValueName && parser.values(name).size() < found.count(name))
+            return QStringLiteral("%1 needs a value").arg(arguments.last());
+    }
+    for (const QString& word : arguments) {
+        const TOptionRow* row = word.startsWith(QLatin1Char('-')) ? findRow(optionName(word)) : nullptr;
+        if (row && !row->ValueName && word.contains(QLatin1Char('=')))
+            return QStringLiteral("%1 takes no value").arg(word.section(QLatin1Char('='), 0, 0));
+    }
+    return parser.errorText();
+}
+
 } // namespace
 
 TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
@@ -89,155 +307,26 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
         return result;
     };
 
-    for (int i = 0; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        std::optional<QString> inlineValue;
-        const int equals = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QLatin1String("--")) && equals > 0) {
-            inlineValue = name.mid(equals + 1);
-            name = name.left(equals);
-        }
-        auto flag = [&]() {
-            if (inlineValue)
-                result.Error = QStringLiteral("%1 takes no value").arg(name);
-            return !inlineValue;
-        };
-        auto value = [&]() -> std::optional<QString> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 >= arguments.size()) {
-                result.Error = QStringLiteral("%1 needs a value").arg(name);
-                return std::nullopt;
-            }
-            return arguments[++i];
-        };
-        auto bad = [&](const QString& text, const QString& expected) {
-            return fail(QStringLiteral("bad value \"%1\" for %2: expected %3").arg(text, name, expected));
-        };
+    QCommandLineParser parser;
+    // "-rate" reads as "--rate", not as the letters r, a, t and e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const TOptionRow& row : OptionRows)
+        parser.addOption(optionOf(row));
+    if (!parser.parse(QStringList{QStringLiteral("tolvane-emulator")} + arguments))
+        return fail(commandLineError(parser, arguments));
+    if (!parser.positionalArguments().isEmpty())
+        return fail(unknownOption(parser.positionalArguments().first()));
 
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            if (!flag())
-                return result;
-            o.Help = true;
-        } else if (name == QLatin1String("--quiet-live")) {
-            if (!flag())
-                return result;
-            o.QuietLive = true;
-        } else if (name == QLatin1String("--trace")) {
-            if (!flag())
-                return result;
-            o.Trace = true;
-        } else if (name == QLatin1String("--split")) {
-            if (!flag())
-                return result;
-            o.Split = true;
-        } else if (name == QLatin1String("--rate")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto rate = parseInt(*text, 1, INT_MAX);
-            if (!rate || !isValidRate(*rate))
-                return bad(*text, QStringLiteral("one of %1").arg(rateList()));
-            o.Rate = *rate;
-        } else if (name == QLatin1String("--radio")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto radio = parseInt(*text, Catalogue::MIN_RADIO_NUMBER, Catalogue::MAX_RADIO_NUMBER);
-            if (!radio)
-                return bad(*text, QStringLiteral("1 to 4"));
-            o.Radio = *radio;
-        } else if (name == QLatin1String("--firmware")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const QByteArray firmware = text->toLatin1();
-            if (firmware.isEmpty() || firmware.size() > TEmulatorOptions::MaxFirmwareLength ||
-                !isPrintable(firmware) || QString::fromLatin1(firmware) != *text)
-                return bad(*text, QStringLiteral("1 to %1 printable ASCII characters")
-                                      .arg(TEmulatorOptions::MaxFirmwareLength));
-            o.Firmware = firmware;
-        } else if (name == QLatin1String("--link")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            if (text->isEmpty())
-                return bad(*text, QStringLiteral("a path"));
-            o.LinkPath = *text;
-        } else if (name == QLatin1String("--tcp")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto endpoint = parseEndpoint(*text);
-            if (!endpoint)
-                return bad(*text, QStringLiteral("ADDRESS:PORT, for example 127.0.0.1:7001 or [::1]:7001"));
-            o.Tcp = *endpoint;
-        } else if (name == QLatin1String("--state")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            if (text->isEmpty())
-                return bad(*text, QStringLiteral("a file name"));
-            o.StatePath = *text;
-        } else if (name == QLatin1String("--delay-ms")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto delay = parseInt(*text, 0, TEmulatorOptions::MaxDelayMs);
-            if (!delay)
-                return bad(*text, QStringLiteral("0 to %1 milliseconds").arg(TEmulatorOptions::MaxDelayMs));
-            o.DelayMs = *delay;
-        } else if (name == QLatin1String("--drop") || name == QLatin1String("--garble")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto percent = parseInt(*text, 0, MaxPercent);
-            if (!percent)
-                return bad(*text, QStringLiteral("a percentage from 0 to 100"));
-            (name == QLatin1String("--drop") ? o.DropPercent : o.GarblePercent) = *percent;
-        } else if (name == QLatin1String("--seed")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            bool ok = false;
-            const uint seed = text->toUInt(&ok);
-            if (!ok)
-                return bad(*text, QStringLiteral("a whole number from 0 to 4294967295"));
-            o.Seed = seed;
-        } else if (name == QLatin1String("--silent-after-writes") ||
-                   name == QLatin1String("--hold-after-writes")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto writes = parseInt(*text, 1, TEmulatorOptions::MaxWrites);
-            if (!writes)
-                return bad(*text, QStringLiteral("1 to %1 writes").arg(TEmulatorOptions::MaxWrites));
-            (name == QLatin1String("--hold-after-writes") ? o.HoldAfterWrites : o.SilentAfterWrites) =
-                *writes;
-        } else if (name == QLatin1String("--silent-after-band-data") ||
-                   name == QLatin1String("--hangup-at-request")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto count = parseInt(*text, 1, TEmulatorOptions::MaxCount);
-            if (!count)
-                return bad(*text, QStringLiteral("1 to %1").arg(TEmulatorOptions::MaxCount));
-            (name == QLatin1String("--hangup-at-request") ? o.HangupAtRequest : o.SilentAfterBandData) =
-                *count;
-        } else if (name == QLatin1String("--silent-after") || name == QLatin1String("--hangup-after")) {
-            const auto text = value();
-            if (!text)
-                return result;
-            const auto seconds = parseSeconds(*text);
-            if (!seconds)
-                return bad(*text, QStringLiteral("seconds from 0 to 86400"));
-            (name == QLatin1String("--silent-after") ? o.SilentAfterSeconds : o.HangupAfterSeconds) =
-                *seconds;
-        } else {
-            return fail(QStringLiteral("unknown option \"%1\"").arg(arguments[i]));
-        }
-        if (!result.Error.isEmpty())
-            return result;
+    // In the order typed, so the first bad value is the one reported.
+    QHash<QString, int> mentions;
+    for (const QString& name : parser.optionNames()) {
+        const TOptionRow& row = *findRow(name);
+        const int mention = mentions[name]++;
+        const QString value = row.ValueName ? parser.values(name).at(mention) : QString();
+        const QString expected = row.Set(o, value);
+        if (!expected.isEmpty())
+            return fail(QStringLiteral("bad value \"%1\" for --%2: expected %3")
+                            .arg(value, QString::fromLatin1(row.Name), expected));
     }
     if (o.Tcp && !o.LinkPath.isEmpty())
         return fail(QStringLiteral("--link names a pseudo-terminal, which --tcp does not make"));

@@ -772,6 +772,11 @@ void tst_emulator::options_good_data()
     QTest::newRow("counts") << QStringList{"--silent-after-band-data", "3", "--hangup-at-request=2"}
                             << QStringList{"silent band data=3", "hangup request=2"};
     QTest::newRow("help") << QStringList{"--help"} << QStringList{"help"};
+    QTest::newRow("help, short") << QStringList{"-h"} << QStringList{"help"};
+    QTest::newRow("repeated, the last wins")
+        << QStringList{"--rate", "1200", "--radio=3", "--rate=57600"} << QStringList{"rate=57600", "radio=3"};
+    QTest::newRow("value that starts with a dash")
+        << QStringList{"--link", "-x", "--state", "--trace"} << QStringList{"link=-x", "state=--trace"};
     QTest::newRow("tcp, any free port")
         << QStringList{"--tcp", "127.0.0.1:0"} << QStringList{"tcp=127.0.0.1:0"};
     QTest::newRow("tcp, IPv6 in brackets") << QStringList{"--tcp=[::1]:7001"} << QStringList{"tcp=::1:7001"};
@@ -827,6 +832,15 @@ void tst_emulator::options_bad_data()
     QTest::newRow("rate not a number")
         << QStringList{"--rate", "fast"} << "for --rate: expected one of 1200,";
     QTest::newRow("rate missing") << QStringList{"--rate"} << "--rate needs a value";
+    QTest::newRow("value missing after others")
+        << QStringList{"--trace", "--radio", "2", "--drop"} << "--drop needs a value";
+    QTest::newRow("first bad value as typed")
+        << QStringList{"--radio", "9", "--rate", "300"} << "bad value \"9\" for --radio";
+    QTest::newRow("repeated, a later value bad")
+        << QStringList{"--rate", "1200", "--rate", "300"} << "bad value \"300\" for --rate";
+    QTest::newRow("unknown, as typed")
+        << QStringList{"--trace", "-colour=red"} << "unknown option \"-colour=red\"";
+    QTest::newRow("word after the options") << QStringList{"--trace", "extra"} << "unknown option \"extra\"";
     QTest::newRow("radio 0") << QStringList{"--radio", "0"} << "for --radio: expected 1 to 4";
     QTest::newRow("radio 5") << QStringList{"--radio=5"} << "for --radio";
     QTest::newRow("firmware empty") << QStringList{"--firmware", ""} << "for --firmware";
@@ -847,6 +861,8 @@ void tst_emulator::options_bad_data()
     QTest::newRow("request count not a number")
         << QStringList{"--hangup-at-request", "soon"} << "for --hangup-at-request";
     QTest::newRow("flag with a value") << QStringList{"--split=yes"} << "--split takes no value";
+    QTest::newRow("flag with a value among others")
+        << QStringList{"--rate", "1200", "--trace=1", "--split"} << "--trace takes no value";
     QTest::newRow("empty state path") << QStringList{"--state="} << "for --state";
     QTest::newRow("tcp host name") << QStringList{"--tcp", "localhost:7001"}
                                    << "for --tcp: expected ADDRESS:PORT";
