@@ -85,7 +85,7 @@ void TAnnouncer::closeGathering()
     for (const TEntry& entry : Pending)
         lines << (entry.count > 1 ? countedText(entry) : entry.text);
     if (LinesLeftOut > 0)
-        lines << QStringLiteral("%1 more lines in the message log").arg(LinesLeftOut);
+        lines << tr("%n more lines in the message log", nullptr, LinesLeftOut);
     Ready.append(lines.join(QStringLiteral(". ")));
     Pending.clear();
     LinesLeftOut = 0;
@@ -99,8 +99,9 @@ QString TAnnouncer::countedText(const TEntry& entry)
     for (const TCounted& item : entry.items)
         items << (item.count > 1 && !item.many.isEmpty() ? item.many.arg(item.count) : item.one);
     const QString last = items.takeLast();
-    const QString list =
-        items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const QString list = items.isEmpty() ? last
+                                         : items.join(tr(", ", "between the items of a spoken list")) +
+                                               tr(" and ", "before the last item of a spoken list") + last;
     return entry.verb + QLatin1Char(' ') + list;
 }
 

@@ -61,7 +61,9 @@ bool TDemoEmulator::start(const QStringList& arguments)
     m_portName.clear();
     m_error.clear();
     if (!QFileInfo(m_program).isExecutable()) {
-        m_error = QStringLiteral("The decoder emulator %1 is missing or cannot be run").arg(m_program);
+        m_error = QCoreApplication::translate("TDemoEmulator",
+                                              "The decoder emulator %1 is missing or cannot be run")
+                      .arg(m_program);
         return false;
     }
     m_process.setProgram(m_program);
@@ -71,7 +73,8 @@ bool TDemoEmulator::start(const QStringList& arguments)
 
     const QDeadlineTimer deadline(StartTimeoutMs);
     if (!m_process.waitForStarted(int(deadline.remainingTime()))) {
-        m_error = QStringLiteral("The decoder emulator did not start: %1").arg(m_process.errorString());
+        m_error = QCoreApplication::translate("TDemoEmulator", "The decoder emulator did not start: %1")
+                      .arg(m_process.errorString());
         stop();
         return false;
     }
@@ -80,9 +83,11 @@ bool TDemoEmulator::start(const QStringList& arguments)
     if (!m_process.canReadLine()) {
         const QString detail = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
         m_error = m_process.state() == QProcess::Running
-                      ? QStringLiteral("The decoder emulator named no port within %1 s")
+                      ? QCoreApplication::translate("TDemoEmulator",
+                                                    "The decoder emulator named no port within %1 s")
                             .arg(StartTimeoutMs / MsPerSecond)
-                      : QStringLiteral("The decoder emulator ended at once: %1").arg(detail);
+                      : QCoreApplication::translate("TDemoEmulator", "The decoder emulator ended at once: %1")
+                            .arg(detail);
         stop();
         return false;
     }

@@ -1,8 +1,10 @@
 #include "app/StartOptions.h"
 
+#include "i18n/Language.h"
 #include "link/NetworkPortName.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -14,24 +16,36 @@ struct TOptionSet
     QCommandLineOption Version;
     QCommandLineOption Port;
     QCommandLineOption Demo;
+    QCommandLineOption Lang;
 };
 
 TOptionSet addOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Setup tool of the Tolvane band decoder."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("TStartOptions", "Setup tool of the Tolvane band decoder."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("List PORT after the system's serial ports (repeatable): a port the system does not "
-                       "list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT."),
+        QCoreApplication::translate(
+            "TStartOptions", "List PORT after the system's serial ports (repeatable): a port the system "
+                             "does not list, or a decoder on the network as rfc2217://HOST:PORT or "
+                             "tcp://HOST:PORT."),
         QStringLiteral("PORT"));
     const QCommandLineOption demo(
         QStringLiteral("demo"),
-        QStringLiteral("Start a demo decoder on a pseudo-terminal and list its port."));
+        QCoreApplication::translate("TStartOptions",
+                                    "Start a demo decoder on a pseudo-terminal and list its port."));
+    const QCommandLineOption lang(
+        QLatin1String(Language::OptionName),
+        QCoreApplication::translate(
+            "TStartOptions", "Show the tool in LANGUAGE (de, es, ja, en) or with the catalogue FILE.qm "
+                             "instead of the system's language; TOLVANE_LANG does the same."),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(port);
     parser.addOption(demo);
-    return {help, version, port, demo};
+    parser.addOption(lang);
+    return {help, version, port, demo, lang};
 }
 
 } // namespace
@@ -66,8 +80,10 @@ bool TStartOptions::parse(const QStringList& arguments)
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "Unexpected argument: %s\n%s", qPrintable(parser.positionalArguments().first()),
-                     qPrintable(parser.helpText()));
+        std::fputs(qPrintable(QCoreApplication::translate("TStartOptions", "Unexpected argument: %1\n")
+                                  .arg(parser.positionalArguments().first()) +
+                              parser.helpText()),
+                   stderr);
         m_exitCode = 2;
         return false;
     }

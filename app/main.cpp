@@ -6,6 +6,7 @@
 #include "app/StartOptions.h"
 #include "dialogs/AppDialogs.h"
 #include "dialogs/AppFileDialogs.h"
+#include "i18n/Language.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tolvane-setup"));
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     InstallAccessibleInterfaces();
+    // Before any text is made: the help text, the window and its dialogs speak the operator's language.
+    const QString languageWarning = Language::install(Language::requestedOnCommandLine(rawArguments));
+    if (!languageWarning.isEmpty())
+        std::fprintf(stderr, "tolvane-setup: %s\n", qPrintable(languageWarning));
     // Lets the desktop match the window to its menu entry and show the installed icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tolvane-setup")));
@@ -53,7 +58,8 @@ int main(int argc, char* argv[])
         if (demo->start(arguments)) {
             extraPorts.append(demo->portName());
         } else {
-            demoError = QStringLiteral("Demo decoder not started: ") + demo->errorString();
+            demoError =
+                QCoreApplication::translate("main", "Demo decoder not started: ") + demo->errorString();
             std::fprintf(stderr, "%s\n", qPrintable(demoError));
         }
     }

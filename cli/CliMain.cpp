@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliRunner.h"
 #include "cli/CliSignals.h"
+#include "i18n/Language.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,7 +16,13 @@ int CliMain(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const TCliParse parse = ParseCliArguments(QCoreApplication::arguments().mid(1));
+    // --lang may stand anywhere: it chooses the language of every message, the help included.
+    QStringList arguments = QCoreApplication::arguments();
+    const QString languageWarning = Language::install(Language::takeFromCommandLine(arguments));
+    if (!languageWarning.isEmpty())
+        err << "tolvane-cli: " << languageWarning << Qt::endl;
+
+    const TCliParse parse = ParseCliArguments(arguments.mid(1));
     if (!parse.Help.isEmpty()) {
         out << parse.Help;
         return Cli::ExitDone;

@@ -3,6 +3,7 @@
 #include "decoder/SetupFile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,18 +23,23 @@ struct TCommandInfo
 };
 
 const TCommandInfo Commands[] = {
-    {TCliCommand::Ports, "ports", "", "list the serial ports, with what the system knows of each", false},
-    {TCliCommand::Probe, "probe", "", "find the link rate and print it and the firmware version", true},
-    {TCliCommand::Show, "show", "", "print the whole setup (--json: as a setup file)", true},
-    {TCliCommand::Backup, "backup", "FILE", "save the whole setup to FILE", true},
+    {TCliCommand::Ports, "ports", "",
+     QT_TRANSLATE_NOOP("Cli", "list the serial ports, with what the system knows of each"), false},
+    {TCliCommand::Probe, "probe", "",
+     QT_TRANSLATE_NOOP("Cli", "find the link rate and print it and the firmware version"), true},
+    {TCliCommand::Show, "show", "",
+     QT_TRANSLATE_NOOP("Cli", "print the whole setup (--json: as a setup file)"), true},
+    {TCliCommand::Backup, "backup", "FILE", QT_TRANSLATE_NOOP("Cli", "save the whole setup to FILE"), true},
     {TCliCommand::Restore, "restore", "FILE",
-     "write FILE's setup to the decoder, after asking (--yes: without)", true},
-    {TCliCommand::Diff, "diff", "FILE", "print the settings that differ from FILE; exit 1 when any do", true},
+     QT_TRANSLATE_NOOP("Cli", "write FILE's setup to the decoder, after asking (--yes: without)"), true},
+    {TCliCommand::Diff, "diff", "FILE",
+     QT_TRANSLATE_NOOP("Cli", "print the settings that differ from FILE; exit 1 when any do"), true},
     {TCliCommand::Set, "set", "antenna BAND N | limit BAND KHZ | radio KEY=VALUE...",
-     "change one thing, read it back and confirm", true},
+     QT_TRANSLATE_NOOP("Cli", "change one thing, read it back and confirm"), true},
     {TCliCommand::Reset, "reset", "radio|antennas|limits",
-     "factory values of one group, after asking (--yes: without)", true},
-    {TCliCommand::Watch, "watch", "", "one line per change of band or frequency, until Ctrl+C", true},
+     QT_TRANSLATE_NOOP("Cli", "factory values of one group, after asking (--yes: without)"), true},
+    {TCliCommand::Watch, "watch", "",
+     QT_TRANSLATE_NOOP("Cli", "one line per change of band or frequency, until Ctrl+C"), true},
 };
 
 QString commandList()
@@ -46,20 +52,24 @@ QString commandList()
 
 QString overview()
 {
-    QString text =
-        QStringLiteral("Usage: tolvane-cli COMMAND [options] [arguments]\n"
-                       "Reads and changes the setup of a Tolvane band decoder from the command line.\n\n"
-                       "Commands:\n");
+    QString text = QCoreApplication::translate(
+        "Cli", "Usage: tolvane-cli COMMAND [options] [arguments]\n"
+               "Reads and changes the setup of a Tolvane band decoder from the command line.\n\n"
+               "Commands:\n");
     for (const TCommandInfo& info : Commands)
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QString::fromLatin1(info.Name), QString::fromLatin1(info.Arguments),
-                         QString::fromLatin1(info.Summary));
-    text += QStringLiteral(
+                         QCoreApplication::translate("Cli", info.Summary));
+    text += QCoreApplication::translate(
+        "Cli",
         "\n\"tolvane-cli COMMAND --help\" tells more. Exit codes: 0 done; 1 the decoder did not "
         "answer,\nrefused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be "
         "opened;\n130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at "
         "once,\na write after the step under way (a second signal: at once), and the messages say what "
         "was written.\n");
+    text += QCoreApplication::translate(
+        "Cli", "--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses "
+               "the catalogue FILE.qm;\nTOLVANE_LANG does the same.\n");
     return text;
 }
 
@@ -164,28 +174,34 @@ TCliParse ParseCliArguments(const QStringList& arguments)
             info = &candidate;
     }
     if (!info)
-        return fail(QStringLiteral("unknown command \"%1\"; the commands are %2")
+        return fail(QCoreApplication::translate("Cli", "unknown command \"%1\"; the commands are %2")
                         .arg(arguments.first(), commandList()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(info->Summary));
+    parser.setApplicationDescription(QCoreApplication::translate("Cli", info->Summary));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("This text."));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("The decoder's port, named as the window lists it."),
-                                  QStringLiteral("PORT"));
-    const QCommandLineOption rate(QStringLiteral("rate"),
-                                  QStringLiteral("Use this link rate instead of searching (1200 to 57600)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption radio(
-        QStringLiteral("radio"), QStringLiteral("Address radio N, 1 to 4 (default 1)."), QStringLiteral("N"));
+                                  QCoreApplication::translate("Cli", "This text."));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QCoreApplication::translate("Cli", "The decoder's port, named as the window lists it."),
+        QStringLiteral("PORT"));
+    const QCommandLineOption rate(
+        QStringLiteral("rate"),
+        QCoreApplication::translate("Cli", "Use this link rate instead of searching (1200 to 57600)."),
+        QStringLiteral("N"));
+    const QCommandLineOption radio(QStringLiteral("radio"),
+                                   QCoreApplication::translate("Cli", "Address radio N, 1 to 4 (default 1)."),
+                                   QStringLiteral("N"));
     const QCommandLineOption timeout(
         QStringLiteral("timeout"),
-        QStringLiteral("Give up when the decoder has not answered for S seconds (default 15)."),
+        QCoreApplication::translate("Cli",
+                                    "Give up when the decoder has not answered for S seconds (default 15)."),
         QStringLiteral("S"));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress on standard error."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the setup file's JSON."));
-    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"),
+                                   QCoreApplication::translate("Cli", "No progress on standard error."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QCoreApplication::translate("Cli", "Print the setup file's JSON."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QCoreApplication::translate("Cli", "Do not ask."));
     parser.addOption(help);
     if (info->NeedsPort)
         parser.addOptions({port, rate, radio, timeout, quiet});
@@ -213,7 +229,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         o.Port = value(port);
         if (o.Port.isEmpty())
             return fail(
-                QStringLiteral("%1 needs --port PORT (\"tolvane-cli ports\" lists them)").arg(info->Name));
+                QCoreApplication::translate("Cli", "%1 needs --port PORT (\"tolvane-cli ports\" lists them)")
+                    .arg(info->Name));
         if (parser.isSet(rate)) {
             o.BaudIndex = -1;
             for (int i = BAUD_INDEX_FIRST; i <= BAUD_INDEX_LAST; ++i) {
@@ -222,22 +239,24 @@ TCliParse ParseCliArguments(const QStringList& arguments)
             }
             if (o.BaudIndex < 0)
                 return fail(
-                    QStringLiteral("--rate \"%1\": allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600")
+                    QCoreApplication::translate(
+                        "Cli", "--rate \"%1\": allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600")
                         .arg(value(rate)));
         }
         if (parser.isSet(radio)) {
             const auto number = wholeNumber(value(radio), MIN_RADIO_NUMBER, MAX_RADIO_NUMBER);
             if (!number)
-                return fail(QStringLiteral("--radio \"%1\": allowed are 1 to 4").arg(value(radio)));
+                return fail(QCoreApplication::translate("Cli", "--radio \"%1\": allowed are 1 to 4")
+                                .arg(value(radio)));
             o.Radio = *number;
         }
         if (parser.isSet(timeout)) {
             const auto seconds = wholeNumber(value(timeout), 1, Cli::MaxTimeoutSeconds);
             if (!seconds)
-                return fail(
-                    QStringLiteral("--timeout \"%1\": allowed is a whole number of seconds from 1 to %2")
-                        .arg(value(timeout))
-                        .arg(Cli::MaxTimeoutSeconds));
+                return fail(QCoreApplication::translate(
+                                "Cli", "--timeout \"%1\": allowed is a whole number of seconds from 1 to %2")
+                                .arg(value(timeout))
+                                .arg(Cli::MaxTimeoutSeconds));
             o.TimeoutSeconds = *seconds;
         }
         o.Quiet = parser.isSet(quiet);
@@ -253,7 +272,7 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     case TCliCommand::Restore:
     case TCliCommand::Diff:
         if (args.size() != 1)
-            return fail(QStringLiteral("%1 takes one FILE").arg(info->Name));
+            return fail(QCoreApplication::translate("Cli", "%1 takes one FILE").arg(info->Name));
         o.File = args.first();
         break;
     case TCliCommand::Reset: {
@@ -261,7 +280,7 @@ TCliParse ParseCliArguments(const QStringList& arguments)
                                                        {QStringLiteral("antennas"), TResetGroup::Antennas},
                                                        {QStringLiteral("limits"), TResetGroup::Limits}};
         if (args.size() != 1 || !groups.count(args.first()))
-            return fail(QStringLiteral("reset takes one of radio, antennas, limits"));
+            return fail(QCoreApplication::translate("Cli", "reset takes one of radio, antennas, limits"));
         o.ResetGroup = groups.at(args.first());
         break;
     }
@@ -270,30 +289,35 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         if (what == QLatin1String("antenna") || what == QLatin1String("limit")) {
             const bool antenna = what == QLatin1String("antenna");
             if (args.size() != 3)
-                return fail(QStringLiteral("set %1 takes a band and a value: set %1 20M %2")
-                                .arg(what, antenna ? QStringLiteral("3") : QStringLiteral("14350")));
+                return fail(
+                    QCoreApplication::translate("Cli", "set %1 takes a band and a value: set %1 20M %2")
+                        .arg(what, antenna ? QStringLiteral("3") : QStringLiteral("14350")));
             const auto band = bandNumber(args[1]);
             if (!band)
-                return fail(QStringLiteral("band \"%1\": allowed are %2").arg(args[1], bandList()));
+                return fail(QCoreApplication::translate("Cli", "band \"%1\": allowed are %2")
+                                .arg(args[1], bandList()));
             const int max = antenna ? MAX_ANTENNA : MAX_LIMIT_KHZ;
             bool number = false;
             const int value = args[2].toInt(&number);
             if (!number || !(antenna ? IsValidAntenna(value) : IsValidLimit(value)))
                 return fail(
-                    QStringLiteral("%1 \"%2\": allowed is a whole number from 0 to %3")
-                        .arg(antenna ? QStringLiteral("antenna") : QStringLiteral("limit in kHz"), args[2])
+                    QCoreApplication::translate("Cli", "%1 \"%2\": allowed is a whole number from 0 to %3")
+                        .arg(antenna ? QCoreApplication::translate("Cli", "antenna")
+                                     : QCoreApplication::translate("Cli", "limit in kHz"),
+                             args[2])
                         .arg(max));
             o.SetWhat = antenna ? TCliOptions::TSetWhat::Antenna : TCliOptions::TSetWhat::Limit;
             o.Band = *band;
             o.Value = value;
         } else if (what == QLatin1String("radio")) {
             if (args.size() < 2)
-                return fail(
-                    QStringLiteral("set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94"));
+                return fail(QCoreApplication::translate(
+                    "Cli", "set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94"));
             for (const QString& pair : args.mid(1)) {
                 const int equals = int(pair.indexOf(QLatin1Char('=')));
                 if (equals <= 0)
-                    return fail(QStringLiteral("\"%1\": write KEY=VALUE, e.g. rate=19200").arg(pair));
+                    return fail(QCoreApplication::translate("Cli", "\"%1\": write KEY=VALUE, e.g. rate=19200")
+                                    .arg(pair));
                 o.RadioChanges.append({pair.left(equals), pair.mid(equals + 1)});
             }
             // Checked now against an Icom setup, where every key counts; applied to the decoder's own later.
@@ -304,13 +328,13 @@ TCliParse ParseCliArguments(const QStringList& arguments)
                 return fail(error);
             o.SetWhat = TCliOptions::TSetWhat::Radio;
         } else {
-            return fail(QStringLiteral("set takes antenna, limit or radio"));
+            return fail(QCoreApplication::translate("Cli", "set takes antenna, limit or radio"));
         }
         break;
     }
     default:
         if (!args.isEmpty())
-            return fail(QStringLiteral("%1 takes no arguments").arg(info->Name));
+            return fail(QCoreApplication::translate("Cli", "%1 takes no arguments").arg(info->Name));
         break;
     }
     result.Options = o;

@@ -22,7 +22,7 @@ namespace {
 
 // Said on the first interrupt of a write, which still waits for the step under way.
 const char* const StopAtOnceHint =
-    "Interrupted: the write under way ends first; interrupt again to stop at once";
+    QT_TRANSLATE_NOOP("Cli", "Interrupted: the write under way ends first; interrupt again to stop at once");
 
 constexpr int SecondMs = 1000;
 // A decoder that reports its firmware version does so right after its first ping answer. Waiting
@@ -47,25 +47,28 @@ QString showTable(const TDecoderSetup& setup)
 {
     QStringList lines;
     if (!setup.Firmware.isEmpty())
-        lines << tableLine(QStringLiteral("Firmware"), setup.Firmware);
+        lines << tableLine(QCoreApplication::translate("Cli", "Firmware"), setup.Firmware);
     if (const auto& r = setup.Radio) {
-        lines << tableLine(QStringLiteral("Radio number"), nameOf(RadioNumberNames, r->Number))
-              << tableLine(QStringLiteral("Radio type"), nameOf(RadioTypeNames, r->Type))
-              << tableLine(QStringLiteral("Radio rate"), nameOf(RadioRateNames, r->Rate))
-              << tableLine(QStringLiteral("CI-V address"), CivText(r->Civ))
-              << tableLine(QStringLiteral("Polling"),
-                           r->Polling ? QStringLiteral("on") : QStringLiteral("off"))
-              << tableLine(QStringLiteral("Timeout"),
-                           r->Timeout ? QStringLiteral("on") : QStringLiteral("off"))
-              << tableLine(QStringLiteral("Aux RS-232"), nameOf(AuxOutputNames, r->Aux))
-              << tableLine(QStringLiteral("Switch #"), QString::number(r->Switch))
-              << tableLine(QStringLiteral("Target"), nameOf(TargetNames, r->Target));
+        lines << tableLine(QCoreApplication::translate("Cli", "Radio number"),
+                           nameOf(RadioNumberNames, r->Number))
+              << tableLine(QCoreApplication::translate("Cli", "Radio type"), nameOf(RadioTypeNames, r->Type))
+              << tableLine(QCoreApplication::translate("Cli", "Radio rate"), nameOf(RadioRateNames, r->Rate))
+              << tableLine(QCoreApplication::translate("Cli", "CI-V address"), CivText(r->Civ))
+              << tableLine(QCoreApplication::translate("Cli", "Polling"),
+                           r->Polling ? QCoreApplication::translate("Cli", "on")
+                                      : QCoreApplication::translate("Cli", "off"))
+              << tableLine(QCoreApplication::translate("Cli", "Timeout"),
+                           r->Timeout ? QCoreApplication::translate("Cli", "on")
+                                      : QCoreApplication::translate("Cli", "off"))
+              << tableLine(QCoreApplication::translate("Cli", "Aux RS-232"), nameOf(AuxOutputNames, r->Aux))
+              << tableLine(QCoreApplication::translate("Cli", "Switch #"), QString::number(r->Switch))
+              << tableLine(QCoreApplication::translate("Cli", "Target"), nameOf(TargetNames, r->Target));
     }
     for (int i = 0; i < BAND_COUNT; ++i) {
         const QString band = QString::fromLatin1(BandNames[i]);
         lines << tableLine(
-            QStringLiteral("Band ") + band,
-            QStringLiteral("antenna %1, limit %2 kHz")
+            QCoreApplication::translate("Cli", "Band ") + band,
+            QCoreApplication::translate("Cli", "antenna %1, limit %2 kHz")
                 .arg(setup.Antennas ? QString::number((*setup.Antennas)[i]) : QStringLiteral("?"),
                      setup.LimitsKHz[i] ? QString::number(*setup.LimitsKHz[i]) : QStringLiteral("?")));
     }
@@ -76,7 +79,8 @@ QString differenceLines(const QList<TSetupDifference>& differences)
 {
     QString text;
     for (const TSetupDifference& d : differences)
-        text += tableLine(d.Setting, QStringLiteral("decoder %1, file %2\n").arg(d.Decoder, d.File));
+        text += tableLine(d.Setting,
+                          QCoreApplication::translate("Cli", "decoder %1, file %2\n").arg(d.Decoder, d.File));
     return text;
 }
 
@@ -187,7 +191,7 @@ bool TCliRunner::connect()
     m_session = std::make_unique<TDecoderSession>(*m_comm, *m_replies);
     m_session->setAddress(std::uint8_t(ADDRESS_BASE + m_options.Radio));
 
-    const QString cannotOpen = QStringLiteral("cannot open %1\n").arg(m_options.Port);
+    const QString cannotOpen = QCoreApplication::translate("Cli", "cannot open %1\n").arg(m_options.Port);
     if (!m_comm->OpenPort(m_options.Port)) {
         fail(Cli::ExitPort, cannotOpen + m_comm->openFailureText());
         return false;
@@ -201,13 +205,14 @@ bool TCliRunner::connect()
     QObject::connect(m_comm.get(), &TComm::portLost, &scope, [this, &portError] {
         portError = m_comm->serialPort().errorString();
         if (portError.isEmpty())
-            portError = QStringLiteral("The port went away.");
+            portError = QCoreApplication::translate("Cli", "The port went away.");
     });
 
     TRateSearch search(*m_comm);
     QObject::connect(m_replies.get(), &TReplies::pingAnswered, &search, &TRateSearch::pingAnswered);
     QObject::connect(&search, &TRateSearch::tryingRate, [this](int index) {
-        progress(QStringLiteral("Trying %1 bit/s").arg(QString::fromLatin1(LinkRateNames[index])));
+        progress(QCoreApplication::translate("Cli", "Trying %1 bit/s")
+                     .arg(QString::fromLatin1(LinkRateNames[index])));
     });
     QTimer ticker;
     ticker.setInterval(TComm::TickMs);
@@ -220,17 +225,18 @@ bool TCliRunner::connect()
         return false;
     }
     if (interrupted()) {
-        failInterrupted(QStringLiteral("interrupted before a decoder answered on %1").arg(m_options.Port));
+        failInterrupted(QCoreApplication::translate("Cli", "interrupted before a decoder answered on %1")
+                            .arg(m_options.Port));
         return false;
     }
     if (!search.found()) {
-        fail(
-            Cli::ExitFailed,
-            QStringLiteral("no decoder answered on %1 as radio %2").arg(m_options.Port).arg(m_options.Radio));
+        fail(Cli::ExitFailed, QCoreApplication::translate("Cli", "no decoder answered on %1 as radio %2")
+                                  .arg(m_options.Port)
+                                  .arg(m_options.Radio));
         return false;
     }
-    progress(QString::fromLatin1(Texts::ConnectedAt) + QString::number(search.rate()) +
-             QString::fromLatin1(Texts::Baud));
+    progress(Texts::translated(Texts::ConnectedAt) + QString::number(search.rate()) +
+             Texts::translated(Texts::Baud));
     return true;
 }
 
@@ -238,7 +244,7 @@ bool TCliRunner::waitForSession(TSetupJob job)
 {
     const auto idle = [this] { return !m_session->isBusy(); };
     if (job != TSetupJob::Write) {
-        progress(QStringLiteral("Reading the decoder"));
+        progress(QCoreApplication::translate("Cli", "Reading the decoder"));
         // A read stops at once.
         if (!waitFor(idle, -1))
             m_session->cancel();
@@ -248,13 +254,13 @@ bool TCliRunner::waitForSession(TSetupJob job)
     QObject::connect(m_session.get(), &TDecoderSession::progress, &scope,
                      [this](int, int, const QString& next) {
                          if (!next.isEmpty())
-                             progress(QStringLiteral("Writing the ") + next);
+                             progress(QCoreApplication::translate("Cli", "Writing the %1").arg(next));
                      });
     // A write still waits for the step under way; a second interrupt ends that wait too, and the
     // step under way is then reported as sent, not confirmed.
     if (!waitFor(idle, -1)) {
         m_session->cancel();
-        m_err << StopAtOnceHint << Qt::endl;
+        m_err << QCoreApplication::translate("Cli", StopAtOnceHint) << Qt::endl;
         if (!waitFor(idle, -1))
             m_session->abandon();
     }
@@ -266,7 +272,7 @@ bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup)
     const TSetupOutcome read =
         ReadWholeSetup(*m_session, [this](TSetupJob job) { return waitForSession(job); });
     if (read.Verdict == TSetupVerdict::Interrupted) {
-        failInterrupted(QStringLiteral("interrupted while reading the decoder"));
+        failInterrupted(QCoreApplication::translate("Cli", "interrupted while reading the decoder"));
         return false;
     }
     if (!read.ok()) {
@@ -299,7 +305,7 @@ int TCliRunner::probe()
     const int frameMs = FirmwareFrameChars * BitsPerChar * SecondMs / std::max(1, int(m_comm->baudRate()));
     waitFor([this] { return !m_session->firmware().isEmpty(); }, frameMs + AdapterLatencyMs);
     if (interrupted())
-        return failInterrupted(QStringLiteral("interrupted"));
+        return failInterrupted(QCoreApplication::translate("Cli", "interrupted"));
     const QString firmware = m_session->firmware();
     m_out << "rate " << m_comm->baudRate() << '\n'
           << "firmware " << (firmware.isEmpty() ? QStringLiteral("unknown") : firmware) << '\n';
@@ -324,7 +330,7 @@ int TCliRunner::backup()
     const QString error = SaveSetupFile(m_options.File, *setup);
     if (!error.isEmpty())
         return fail(Cli::ExitFailed, error);
-    m_out << "Setup saved to " << m_options.File << '\n';
+    m_out << QCoreApplication::translate("Cli", "Setup saved to ") << m_options.File << '\n';
     return Cli::ExitDone;
 }
 
@@ -372,16 +378,17 @@ int TCliRunner::restore()
     m_err << differenceLines(changes);
     if (!m_options.Yes) {
         const std::optional<bool> yes =
-            ask(QStringLiteral("Write %1 from %2 to the decoder (%3 settings change)?")
-                    .arg(parts, name)
-                    .arg(changes.size()));
+            ask(QCoreApplication::translate("Cli", "Write %1 from %2 to the decoder (%n settings change)?",
+                                            nullptr, int(changes.size()))
+                    .arg(parts, name));
         if (!yes)
-            return failInterrupted(QStringLiteral("interrupted; nothing restored"));
+            return failInterrupted(QCoreApplication::translate("Cli", "interrupted; nothing restored"));
         if (!*yes)
-            return fail(Cli::ExitFailed, QStringLiteral("nothing restored"));
+            return fail(Cli::ExitFailed, QCoreApplication::translate("Cli", "nothing restored"));
     }
-    return writeAndVerify(wanted, {QStringLiteral("restore from %1").arg(name),
-                                   QStringLiteral("Restored from %1: %2").arg(name, parts)});
+    return writeAndVerify(wanted,
+                          {QCoreApplication::translate("Cli", "restore from %1").arg(name),
+                           QCoreApplication::translate("Cli", "Restored from %1: %2").arg(name, parts)});
 }
 
 int TCliRunner::set()
@@ -396,11 +403,11 @@ int TCliRunner::set()
     case TCliOptions::TSetWhat::Antenna:
         wanted.Antennas = current->Antennas;
         (*wanted.Antennas)[m_options.Band - 1] = m_options.Value;
-        what = QStringLiteral("antenna %1 set to %2").arg(band).arg(m_options.Value);
+        what = QCoreApplication::translate("Cli", "antenna %1 set to %2").arg(band).arg(m_options.Value);
         break;
     case TCliOptions::TSetWhat::Limit:
         wanted.LimitsKHz[m_options.Band - 1] = m_options.Value;
-        what = QStringLiteral("limit %1 set to %2 kHz").arg(band).arg(m_options.Value);
+        what = QCoreApplication::translate("Cli", "limit %1 set to %2 kHz").arg(band).arg(m_options.Value);
         break;
     case TCliOptions::TSetWhat::Radio: {
         TRadioSetup radio = *current->Radio;
@@ -408,7 +415,7 @@ int TCliRunner::set()
         if (!error.isEmpty())
             return fail(Cli::ExitUsage, error);
         wanted.Radio = radio;
-        what = QStringLiteral("radio setup written");
+        what = QCoreApplication::translate("Cli", "radio setup written");
         break;
     }
     case TCliOptions::TSetWhat::None:
@@ -423,9 +430,9 @@ int TCliRunner::reset()
     if (!m_options.Yes) {
         const std::optional<bool> yes = ask(QString::fromLatin1(group.Question));
         if (!yes)
-            return failInterrupted(QStringLiteral("interrupted; nothing reset"));
+            return failInterrupted(QCoreApplication::translate("Cli", "interrupted; nothing reset"));
         if (!*yes)
-            return fail(Cli::ExitFailed, QStringLiteral("nothing reset"));
+            return fail(Cli::ExitFailed, QCoreApplication::translate("Cli", "nothing reset"));
     }
     if (!connect())
         return m_exitCode;
@@ -433,9 +440,10 @@ int TCliRunner::reset()
     if (m_session->startReset(group.Code) && !waitFor([this] { return !m_session->isBusy(); }, -1))
         m_session->cancel();
     if (interrupted())
-        return failInterrupted(QStringLiteral("reset interrupted: sent, not confirmed"));
+        return failInterrupted(QCoreApplication::translate("Cli", "reset interrupted: sent, not confirmed"));
     if (!m_session->result().Ok)
-        return fail(Cli::ExitFailed, QStringLiteral("the decoder did not confirm the reset"));
+        return fail(Cli::ExitFailed,
+                    QCoreApplication::translate("Cli", "the decoder did not confirm the reset"));
     m_out << group.Done << '\n';
     return Cli::ExitDone;
 }
@@ -461,8 +469,8 @@ int TCliRunner::watch()
         lastBand = data.bandText();
         lastKHz = data.KHz;
         m_out << QDateTime::currentDateTime().toString(Qt::ISODate) << ' ' << lastBand << ' '
-              << (lastKHz > 0 ? QString::number(lastKHz) + QStringLiteral(" kHz")
-                              : QString::fromLatin1(Texts::NoFrequency))
+              << (lastKHz > 0 ? QString::number(lastKHz) + QCoreApplication::translate("Cli", " kHz")
+                              : Texts::translated(Texts::NoFrequency))
               << Qt::endl;
     });
     QTimer keepAlive;
@@ -475,5 +483,5 @@ int TCliRunner::watch()
     const bool stopped = waitFor([&silent] { return silent; }, -1);
     if (!stopped)
         return Cli::ExitSignalBase + m_signal;
-    return fail(Cli::ExitFailed, QStringLiteral("the decoder stopped answering"));
+    return fail(Cli::ExitFailed, QCoreApplication::translate("Cli", "the decoder stopped answering"));
 }

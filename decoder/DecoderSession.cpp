@@ -3,6 +3,8 @@
 #include "decoder/Replies.h"
 #include "link/DeviceLink.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 using namespace Catalogue;
@@ -40,16 +42,17 @@ QString TSessionStep::name() const
     switch (Kind) {
     case TStepKind::ReadRadio:
     case TStepKind::WriteRadio:
-        return QStringLiteral("radio setup");
+        return QCoreApplication::translate("TDecoderSession", "radio setup");
     case TStepKind::ReadAntennas:
     case TStepKind::WriteAntennas:
-        return QStringLiteral("antennas");
+        return QCoreApplication::translate("TDecoderSession", "antennas");
     case TStepKind::ReadLimits:
-        return QStringLiteral("band limits");
+        return QCoreApplication::translate("TDecoderSession", "band limits");
     case TStepKind::WriteLimit:
-        return QStringLiteral("limit ") + QString::fromLatin1(BandNames[Band - 1]);
+        return QCoreApplication::translate("TDecoderSession", "limit %1")
+            .arg(QString::fromLatin1(BandNames[Band - 1]));
     case TStepKind::Reset:
-        return QStringLiteral("reset");
+        return QCoreApplication::translate("TDecoderSession", "reset");
     }
     return {};
 }
@@ -61,24 +64,25 @@ QString TSessionResult::writtenParts() const
 
 QString TSessionResult::writeReport() const
 {
-    QString text = QStringLiteral("written: ") + writtenParts();
+    QString text = QCoreApplication::translate("TDecoderSession", "written: ") + writtenParts();
     if (const TSessionStep* failed = failedStep())
-        text += QStringLiteral("; sent, not confirmed: ") + failed->name();
+        text += QCoreApplication::translate("TDecoderSession", "; sent, not confirmed: ") + failed->name();
     const QString unsent = describeSteps(Steps, [](TStepOutcome outcome) {
         return outcome == TStepOutcome::Cancelled || outcome == TStepOutcome::NotTried;
     });
     if (unsent != DescribeParts({}))
-        text += QStringLiteral("; not written: ") + unsent;
+        text += QCoreApplication::translate("TDecoderSession", "; not written: ") + unsent;
     return text;
 }
 
 QString TSessionResult::readFailure() const
 {
     if (Cancelled)
-        return QStringLiteral("cancelled");
+        return QCoreApplication::translate("TDecoderSession", "cancelled");
     if (const TSessionStep* failed = failedStep())
-        return QStringLiteral("the decoder did not send its %1").arg(failed->name());
-    return QStringLiteral("the read stopped");
+        return QCoreApplication::translate("TDecoderSession", "the decoder did not send its %1")
+            .arg(failed->name());
+    return QCoreApplication::translate("TDecoderSession", "the read stopped");
 }
 
 const TSessionStep* TSessionResult::failedStep() const

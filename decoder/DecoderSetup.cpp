@@ -2,6 +2,7 @@
 
 #include "link/FrameCodec.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Catalogue;
@@ -134,26 +135,29 @@ QByteArray defaults(std::uint8_t what)
 QString CheckRadioSetup(const TRadioSetup& radio)
 {
     if (radio.Number < MIN_RADIO_NUMBER || radio.Number > MAX_RADIO_NUMBER)
-        return QStringLiteral("radio number %1: allowed are 1 to 4").arg(radio.Number);
+        return QCoreApplication::translate("DecoderSetup", "radio number %1: allowed are 1 to 4")
+            .arg(radio.Number);
     if (!inNames(radio.Type, RadioTypeNames))
-        return QStringLiteral("radio type %1: allowed are 0 to %2")
+        return QCoreApplication::translate("DecoderSetup", "radio type %1: allowed are 0 to %2")
             .arg(radio.Type)
             .arg(RadioTypeNames.size() - 1);
     if (!inNames(radio.Rate, RadioRateNames))
-        return QStringLiteral("radio rate %1: allowed are 0 to %2")
+        return QCoreApplication::translate("DecoderSetup", "radio rate %1: allowed are 0 to %2")
             .arg(radio.Rate)
             .arg(RadioRateNames.size() - 1);
     if (!inNames(radio.Aux, AuxOutputNames))
-        return QStringLiteral("aux output %1: allowed are 0 to %2")
+        return QCoreApplication::translate("DecoderSetup", "aux output %1: allowed are 0 to %2")
             .arg(radio.Aux)
             .arg(AuxOutputNames.size() - 1);
     if (!IsValidSwitch(radio.Switch))
-        return QStringLiteral("switch %1: allowed are %2 to %3")
+        return QCoreApplication::translate("DecoderSetup", "switch %1: allowed are %2 to %3")
             .arg(radio.Switch)
             .arg(MIN_SWITCH)
             .arg(MAX_SWITCH);
     if (!inNames(radio.Target, TargetNames))
-        return QStringLiteral("target %1: allowed are 0 to %2").arg(radio.Target).arg(TargetNames.size() - 1);
+        return QCoreApplication::translate("DecoderSetup", "target %1: allowed are 0 to %2")
+            .arg(radio.Target)
+            .arg(TargetNames.size() - 1);
     return {};
 }
 
@@ -185,15 +189,16 @@ QString DescribeParts(const TDecoderSetup& setup)
 {
     QStringList parts;
     if (setup.Radio)
-        parts << QStringLiteral("radio setup");
+        parts << QCoreApplication::translate("DecoderSetup", "radio setup");
     if (setup.Antennas)
-        parts << QStringLiteral("antennas");
+        parts << QCoreApplication::translate("DecoderSetup", "antennas");
     const int limits = setup.limitCount();
     if (limits == 1)
-        parts << QStringLiteral("1 band limit");
+        parts << QCoreApplication::translate("DecoderSetup", "1 band limit");
     else if (limits > 1)
-        parts << QStringLiteral("%1 band limits").arg(limits);
-    return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("DecoderSetup", "%n band limits", nullptr, limits);
+    return parts.isEmpty() ? QCoreApplication::translate("DecoderSetup", "nothing")
+                           : parts.join(QStringLiteral(", "));
 }
 
 QString CivText(std::uint8_t civ)

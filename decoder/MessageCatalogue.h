@@ -8,6 +8,8 @@
 // Addressing: requests go to 50 hex + the radio number (0 "Undefined" .. 4 "Radio 4"); replies are
 // accepted only when Route2 AND 50 hex equals 50 hex.
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 
@@ -70,16 +72,17 @@ constexpr int MAX_RADIO_NUMBER = 4;
 constexpr int MIN_SWITCH = 1;
 constexpr int MAX_SWITCH = 4;
 
-constexpr std::array<const char*, 5> RadioNumberNames = {"Undefined", "Radio 1", "Radio 2", "Radio 3",
-                                                         "Radio 4"};
+// Names that are words rather than models are marked for translation: the window shows them in the
+// operator's language, while setup files and tolvane-cli's arguments use them as they are here.
+constexpr std::array<const char*, 5> RadioNumberNames = {QT_TRANSLATE_NOOP("Catalogue", "Undefined"), QT_TRANSLATE_NOOP("Catalogue", "Radio 1"), QT_TRANSLATE_NOOP("Catalogue", "Radio 2"), QT_TRANSLATE_NOOP("Catalogue", "Radio 3"), QT_TRANSLATE_NOOP("Catalogue", "Radio 4")};
 constexpr std::array<const char*, 13> RadioTypeNames = {
-    "Undefined", "Band Data", "Icom",   "Kenwood (IF)", "Kenwood (FA)", "Yaesu (IF)", "Yaesu (FA)",
+    QT_TRANSLATE_NOOP("Catalogue", "Undefined"), QT_TRANSLATE_NOOP("Catalogue", "Band Data"), "Icom",   "Kenwood (IF)", "Kenwood (FA)", "Yaesu (IF)", "Yaesu (FA)",
     "FT-840",    "FT-847",    "FT-920", "FT-1000MP",    "TenTec Orion", "Flex on USB"};
 constexpr std::array<const char*, 7> RadioRateNames = {"1200",  "2400",  "4800", "9600",
                                                        "19200", "38400", "57600"};
-constexpr std::array<const char*, 5> AuxOutputNames = {"Disable", "Kenwood (FA)", "Kenwood (IF)",
+constexpr std::array<const char*, 5> AuxOutputNames = {QT_TRANSLATE_NOOP("Catalogue", "Disable"), "Kenwood (FA)", "Kenwood (IF)",
                                                        "Yaesu (FA)", "Yaesu (IF)"};
-constexpr std::array<const char*, 7> TargetNames = {"PC App", "Switch", "Brevin", "Corla",
+constexpr std::array<const char*, 7> TargetNames = {QT_TRANSLATE_NOOP("Catalogue", "PC App"), QT_TRANSLATE_NOOP("Catalogue", "Switch"), "Brevin", "Corla",
                                                     "Feno-4", "Hask-9", "Jurm-3"};
 
 // Bands, numbered 1..12 in payloads; index 0 here is band 1.

@@ -28,7 +28,7 @@ QString printableText(const QByteArray& bytes)
 QString TBandData::bandText() const
 {
     return isValidBand(Band) ? QString::fromLatin1(BandNames[Band - 1])
-                             : QString::fromLatin1(Texts::NoBandData);
+                             : Texts::translated(Texts::NoBandData);
 }
 
 bool TReplies::acceptsRoute(const TNetPacket& packet)

@@ -1,5 +1,6 @@
 #include "decoder/SetupFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -85,21 +86,21 @@ QString otherKindOfFile(const QString& path)
     if (!info.exists() || info.isFile())
         return {};
     if (info.isDir())
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SetupFile", "a folder");
 #ifdef Q_OS_UNIX
     struct stat status
     {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (S_ISFIFO(status.st_mode))
-            return QStringLiteral("a pipe (FIFO)");
+            return QCoreApplication::translate("SetupFile", "a pipe (FIFO)");
         if (S_ISSOCK(status.st_mode))
-            return QStringLiteral("a socket");
+            return QCoreApplication::translate("SetupFile", "a socket");
         if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-            return QStringLiteral("a device");
+            return QCoreApplication::translate("SetupFile", "a device");
     }
 #endif
-    return QStringLiteral("a special file");
+    return QCoreApplication::translate("SetupFile", "a special file");
 }
 
 struct TFileBytes
@@ -216,13 +217,13 @@ QString shown(const QJsonValue& value)
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Array:
-        return QStringLiteral("a list");
+        return QCoreApplication::translate("SetupFile", "a list");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("SetupFile", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("SetupFile", "nothing");
 }
 
 // Line and column (from 1) of a byte offset, for the parser's error.
@@ -323,7 +324,8 @@ public:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!allowed.contains(it.key())) {
                 const QString key = where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key();
-                return fail(key, QStringLiteral("unknown key; allowed are %1").arg(quotedList(allowed)));
+                return fail(key, QCoreApplication::translate("SetupFile", "unknown key; allowed are %1")
+                                     .arg(quotedList(allowed)));
             }
         }
         return true;
@@ -337,7 +339,8 @@ public:
         const bool whole = value.isDouble() && std::floor(number) == number &&
                            std::abs(number) <= std::numeric_limits<int>::max();
         if (!whole || !valid(int(number))) {
-            fail(key, QStringLiteral("%1 is not allowed; allowed is a whole number from %2 to %3")
+            fail(key, QCoreApplication::translate(
+                          "SetupFile", "%1 is not allowed; allowed is a whole number from %2 to %3")
                           .arg(shown(value))
                           .arg(min)
                           .arg(max));
@@ -351,8 +354,8 @@ public:
     {
         const int index = value.isString() ? int(names.indexOf(value.toString())) : -1;
         if (index < 0) {
-            fail(key,
-                 QStringLiteral("%1 is not allowed; allowed are %2").arg(shown(value), quotedList(names)));
+            fail(key, QCoreApplication::translate("SetupFile", "%1 is not allowed; allowed are %2")
+                          .arg(shown(value), quotedList(names)));
             return std::nullopt;
         }
         return index + first;
@@ -361,7 +364,9 @@ public:
     std::optional<bool> boolean(const QJsonValue& value, const QString& key)
     {
         if (!value.isBool()) {
-            fail(key, QStringLiteral("%1 is not allowed; allowed are true and false").arg(shown(value)));
+            fail(key,
+                 QCoreApplication::translate("SetupFile", "%1 is not allowed; allowed are true and false")
+                     .arg(shown(value)));
             return std::nullopt;
         }
         return value.toBool();
@@ -379,7 +384,8 @@ private:
 std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
 {
     if (!section.isObject()) {
-        fail(KeyRadio, QStringLiteral("must be an object with the keys %1").arg(quotedList(RadioKeys)));
+        fail(KeyRadio, QCoreApplication::translate("SetupFile", "must be an object with the keys %1")
+                           .arg(quotedList(RadioKeys)));
         return std::nullopt;
     }
     const QJsonObject object = section.toObject();
@@ -388,7 +394,8 @@ std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
     for (const QString& key : RadioKeys) {
         if (key != KeyCiv && !object.contains(key)) {
             fail(KeyRadio + QLatin1Char('.') + key,
-                 QStringLiteral("missing; the radio section needs all of %1").arg(quotedList(RadioKeys)));
+                 QCoreApplication::translate("SetupFile", "missing; the radio section needs all of %1")
+                     .arg(quotedList(RadioKeys)));
             return std::nullopt;
         }
     }
@@ -405,8 +412,8 @@ std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
         const QJsonValue value = object[KeyRate];
         const int index = value.isDouble() ? int(rates.indexOf(shown(value))) : -1;
         if (index < 0)
-            fail(key(KeyRate),
-                 QStringLiteral("%1 is not allowed; allowed are %2").arg(shown(value), rates.join(", ")));
+            fail(key(KeyRate), QCoreApplication::translate("SetupFile", "%1 is not allowed; allowed are %2")
+                                   .arg(shown(value), rates.join(", ")));
         else
             rate = index;
     }
@@ -432,8 +439,9 @@ std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
         const QJsonValue civ = object[KeyCiv];
         const auto value = civ.isString() ? ParseCiv(civ.toString()) : std::nullopt;
         if (!value) {
-            fail(key(KeyCiv), QStringLiteral("%1 is not allowed; allowed are two hex digits 00 to FF "
-                                             "(FF lets the decoder find the address)")
+            fail(key(KeyCiv), QCoreApplication::translate(
+                                  "SetupFile", "%1 is not allowed; allowed are two hex digits 00 to FF "
+                                               "(FF lets the decoder find the address)")
                                   .arg(shown(civ)));
             return std::nullopt;
         }
@@ -441,8 +449,9 @@ std::optional<TRadioSetup> TReader::radio(const QJsonValue& section)
     } else if (object.contains(KeyCiv)) {
         const QJsonValue civ = object[KeyCiv];
         if (!civ.isString() || !ParseCiv(civ.toString())) {
-            fail(key(KeyCiv),
-                 QStringLiteral("%1 is not allowed; allowed are two hex digits 00 to FF").arg(shown(civ)));
+            fail(key(KeyCiv), QCoreApplication::translate(
+                                  "SetupFile", "%1 is not allowed; allowed are two hex digits 00 to FF")
+                                  .arg(shown(civ)));
             return std::nullopt;
         }
     }
@@ -454,7 +463,8 @@ std::optional<TAntennas> TReader::antennas(const QJsonValue& section)
     const QStringList bands = nameList(BandNames);
     if (!section.isObject()) {
         fail(KeyAntennas,
-             QStringLiteral("must be an object with one antenna for each of %1").arg(quotedList(bands)));
+             QCoreApplication::translate("SetupFile", "must be an object with one antenna for each of %1")
+                 .arg(quotedList(bands)));
         return std::nullopt;
     }
     const QJsonObject object = section.toObject();
@@ -464,8 +474,9 @@ std::optional<TAntennas> TReader::antennas(const QJsonValue& section)
     for (int i = 0; i < BAND_COUNT; ++i) {
         const QString key = KeyAntennas + QLatin1Char('.') + bands[i];
         if (!object.contains(bands[i])) {
-            fail(key, QStringLiteral("missing; the decoder takes all twelve antennas at once, so the "
-                                     "section needs every band"));
+            fail(key, QCoreApplication::translate(
+                          "SetupFile", "missing; the decoder takes all twelve antennas at once, so the "
+                                       "section needs every band"));
             return std::nullopt;
         }
         const auto antenna = integer(object[bands[i]], key, IsValidAntenna, MIN_ANTENNA, MAX_ANTENNA);
@@ -480,9 +491,9 @@ bool TReader::limits(const QJsonValue& section, TLimits& limits)
 {
     const QStringList bands = nameList(BandNames);
     if (!section.isObject())
-        return fail(
-            KeyLimits,
-            QStringLiteral("must be an object of band names (%1) and limits in kHz").arg(quotedList(bands)));
+        return fail(KeyLimits, QCoreApplication::translate(
+                                   "SetupFile", "must be an object of band names (%1) and limits in kHz")
+                                   .arg(quotedList(bands)));
     const QJsonObject object = section.toObject();
     if (!onlyKeys(object, bands, KeyLimits))
         return false;
@@ -500,7 +511,8 @@ bool TReader::limits(const QJsonValue& section, TLimits& limits)
 
 QString yesNo(bool on)
 {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+    return on ? QCoreApplication::translate("SetupFile", "on")
+              : QCoreApplication::translate("SetupFile", "off");
 }
 
 template <typename Names> QString nameOf(const Names& names, int index)
@@ -524,7 +536,8 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(bytes, parseError.offset);
-        result.Error = QStringLiteral("%1: not a setup file: JSON error at line %2, column %3: %4")
+        result.Error = QCoreApplication::translate(
+                           "SetupFile", "%1: not a setup file: JSON error at line %2, column %3: %4")
                            .arg(fileName)
                            .arg(line)
                            .arg(column)
@@ -532,29 +545,36 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
         return result;
     }
     if (!document.isObject()) {
-        result.Error = QStringLiteral("%1: not a setup file: it must be one JSON object").arg(fileName);
+        result.Error =
+            QCoreApplication::translate("SetupFile", "%1: not a setup file: it must be one JSON object")
+                .arg(fileName);
         return result;
     }
     if (const QString key = duplicateKey(bytes); !key.isEmpty()) {
-        reader.fail(key, QStringLiteral("appears more than once; each key may appear once"));
+        reader.fail(key, QCoreApplication::translate("SetupFile",
+                                                     "appears more than once; each key may appear once"));
         result.Error = reader.error();
         return result;
     }
     const QJsonObject top = document.object();
     const QString format = QString::fromLatin1(SetupFile::FormatName);
     if (!top.contains(KeyFormat)) {
-        reader.fail(KeyFormat, QStringLiteral("missing; a setup file holds \"format\": \"%1\"").arg(format));
+        reader.fail(KeyFormat,
+                    QCoreApplication::translate("SetupFile", "missing; a setup file holds \"format\": \"%1\"")
+                        .arg(format));
     } else if (top[KeyFormat].toString() != format) {
-        reader.fail(
-            KeyFormat,
-            QStringLiteral("%1 is not allowed; allowed is \"%2\"").arg(shown(top[KeyFormat]), format));
+        reader.fail(KeyFormat,
+                    QCoreApplication::translate("SetupFile", "%1 is not allowed; allowed is \"%2\"")
+                        .arg(shown(top[KeyFormat]), format));
     } else if (!top.contains(KeyVersion)) {
         reader.fail(KeyVersion,
-                    QStringLiteral("missing; this tool reads version %1").arg(SetupFile::Version));
+                    QCoreApplication::translate("SetupFile", "missing; this tool reads version %1")
+                        .arg(SetupFile::Version));
     } else if (const QJsonValue version = top[KeyVersion];
                version.isDouble() && version.toDouble() > SetupFile::Version) {
         reader.fail(KeyVersion,
-                    QStringLiteral("%1 is newer than this tool reads (version %2); use a newer tool")
+                    QCoreApplication::translate(
+                        "SetupFile", "%1 is newer than this tool reads (version %2); use a newer tool")
                         .arg(shown(version))
                         .arg(SetupFile::Version));
     } else {
@@ -568,7 +588,8 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
     }
     for (const QString& key : {KeySaved, KeyFirmware}) {
         if (top.contains(key) && !top[key].isString()) {
-            reader.fail(key, QStringLiteral("%1 is not allowed; allowed is a text").arg(shown(top[key])));
+            reader.fail(key, QCoreApplication::translate("SetupFile", "%1 is not allowed; allowed is a text")
+                                 .arg(shown(top[key])));
             result.Error = reader.error();
             return result;
         }
@@ -583,9 +604,9 @@ TSetupReadResult ReadSetup(const QByteArray& bytes, const QString& fileName)
     if (!reader.failed() && top.contains(KeyLimits))
         reader.limits(top[KeyLimits], setup.LimitsKHz);
     if (!reader.failed() && setup.isEmpty())
-        reader.failFile(
-            QStringLiteral("holds none of \"radio\", \"antennas\" and \"limits_khz\" with a value: "
-                           "nothing to restore"));
+        reader.failFile(QCoreApplication::translate(
+            "SetupFile", "holds none of \"radio\", \"antennas\" and \"limits_khz\" with a value: "
+                         "nothing to restore"));
     if (reader.failed()) {
         result.Error = reader.error();
         return result;
@@ -601,17 +622,21 @@ TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>&
         const QString kind = otherKindOfFile(path);
         if (!kind.isEmpty())
             return {std::nullopt,
-                    QStringLiteral("%1: cannot read: it is %2, not a regular file").arg(path, kind)};
+                    QCoreApplication::translate("SetupFile", "%1: cannot read: it is %2, not a regular file")
+                        .arg(path, kind)};
     }
     const TFileBytes read = readFile(path, interrupted);
     if (read.Interrupted)
-        return {std::nullopt, QStringLiteral("%1: reading interrupted").arg(path), true};
+        return {std::nullopt, QCoreApplication::translate("SetupFile", "%1: reading interrupted").arg(path),
+                true};
     if (!read.Error.isEmpty())
-        return {std::nullopt, QStringLiteral("%1: cannot read: %2").arg(path, read.Error)};
+        return {std::nullopt,
+                QCoreApplication::translate("SetupFile", "%1: cannot read: %2").arg(path, read.Error)};
     if (read.Bytes.size() > SetupFile::MaxFileSize)
-        return {std::nullopt, QStringLiteral("%1: not a setup file: larger than %2 bytes")
-                                  .arg(name)
-                                  .arg(SetupFile::MaxFileSize)};
+        return {std::nullopt,
+                QCoreApplication::translate("SetupFile", "%1: not a setup file: larger than %2 bytes")
+                    .arg(name)
+                    .arg(SetupFile::MaxFileSize)};
     return ReadSetup(read.Bytes, name);
 }
 
@@ -658,11 +683,13 @@ QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved)
 QString SaveSetupFile(const QString& path, const TDecoderSetup& setup, const QDateTime& saved)
 {
     auto failed = [&path](const QString& reason) {
-        return QStringLiteral("%1: cannot write: %2").arg(path, reason);
+        return QCoreApplication::translate("SetupFile", "%1: cannot write: %2").arg(path, reason);
     };
     // Saving over a device, a pipe or a folder would put a regular file in its place.
     if (const QString kind = otherKindOfFile(path); !kind.isEmpty())
-        return failed(QStringLiteral("it is %1, not a regular file; choose a file name").arg(kind));
+        return failed(
+            QCoreApplication::translate("SetupFile", "it is %1, not a regular file; choose a file name")
+                .arg(kind));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -690,35 +717,41 @@ QList<TSetupDifference> CompareSetups(const TDecoderSetup& decoder, const TDecod
         if (ours != theirs)
             differences.append({setting, ours, theirs});
     };
-    auto missing = QStringLiteral("(not read)");
+    auto missing = QCoreApplication::translate("SetupFile", "(not read)");
     if (file.Radio) {
         const std::optional<TRadioSetup>& d = decoder.Radio;
         const TRadioSetup& f = *file.Radio;
         auto field = [&](const QString& setting, auto get) { add(setting, d ? get(*d) : missing, get(f)); };
-        field(QStringLiteral("Radio number"),
+        field(QCoreApplication::translate("SetupFile", "Radio number"),
               [](const TRadioSetup& r) { return nameOf(RadioNumberNames, r.Number); });
-        field(QStringLiteral("Radio type"),
+        field(QCoreApplication::translate("SetupFile", "Radio type"),
               [](const TRadioSetup& r) { return nameOf(RadioTypeNames, r.Type); });
-        field(QStringLiteral("Radio rate"), [](const TRadioSetup& r) { return rateText(r.Rate); });
+        field(QCoreApplication::translate("SetupFile", "Radio rate"),
+              [](const TRadioSetup& r) { return rateText(r.Rate); });
         if (f.Type == ICOM_TYPE || (d && d->Type == ICOM_TYPE))
-            field(QStringLiteral("CI-V address"), [](const TRadioSetup& r) { return CivText(r.Civ); });
-        field(QStringLiteral("Polling"), [](const TRadioSetup& r) { return yesNo(r.Polling); });
-        field(QStringLiteral("Timeout"), [](const TRadioSetup& r) { return yesNo(r.Timeout); });
-        field(QStringLiteral("Aux RS-232"),
+            field(QCoreApplication::translate("SetupFile", "CI-V address"),
+                  [](const TRadioSetup& r) { return CivText(r.Civ); });
+        field(QCoreApplication::translate("SetupFile", "Polling"),
+              [](const TRadioSetup& r) { return yesNo(r.Polling); });
+        field(QCoreApplication::translate("SetupFile", "Timeout"),
+              [](const TRadioSetup& r) { return yesNo(r.Timeout); });
+        field(QCoreApplication::translate("SetupFile", "Aux RS-232"),
               [](const TRadioSetup& r) { return nameOf(AuxOutputNames, r.Aux); });
-        field(QStringLiteral("Switch #"), [](const TRadioSetup& r) { return QString::number(r.Switch); });
-        field(QStringLiteral("Target"), [](const TRadioSetup& r) { return nameOf(TargetNames, r.Target); });
+        field(QCoreApplication::translate("SetupFile", "Switch #"),
+              [](const TRadioSetup& r) { return QString::number(r.Switch); });
+        field(QCoreApplication::translate("SetupFile", "Target"),
+              [](const TRadioSetup& r) { return nameOf(TargetNames, r.Target); });
     }
     if (file.Antennas) {
         for (int i = 0; i < BAND_COUNT; ++i)
-            add(QStringLiteral("Antenna ") + QString::fromLatin1(BandNames[i]),
+            add(QCoreApplication::translate("SetupFile", "Antenna %1").arg(QString::fromLatin1(BandNames[i])),
                 decoder.Antennas ? QString::number((*decoder.Antennas)[i]) : missing,
                 QString::number((*file.Antennas)[i]));
     }
     for (int i = 0; i < BAND_COUNT; ++i) {
         if (!file.LimitsKHz[i])
             continue;
-        add(QStringLiteral("Limit %1 (kHz)").arg(QString::fromLatin1(BandNames[i])),
+        add(QCoreApplication::translate("SetupFile", "Limit %1 (kHz)").arg(QString::fromLatin1(BandNames[i])),
             decoder.LimitsKHz[i] ? QString::number(*decoder.LimitsKHz[i]) : missing,
             QString::number(*file.LimitsKHz[i]));
     }

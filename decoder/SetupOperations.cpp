@@ -1,5 +1,6 @@
 #include "decoder/SetupOperations.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -21,7 +22,8 @@ QString differenceList(const QList<TSetupDifference>& differences)
 {
     QStringList lines;
     for (const TSetupDifference& d : differences)
-        lines << QStringLiteral("%1: decoder %2, file %3").arg(d.Setting, d.Decoder, d.File);
+        lines << QCoreApplication::translate("SetupOperations", "%1: decoder %2, file %3")
+                     .arg(d.Setting, d.Decoder, d.File);
     return lines.join(QStringLiteral("; "));
 }
 
@@ -63,22 +65,26 @@ QString RestoreText(const TSetupOutcome& outcome, const TRestoreWording& wording
     const QString written = outcome.Written.writeReport();
     switch (outcome.Verdict) {
     case TSetupVerdict::Done:
-        return wording.Done + QStringLiteral("; verified");
+        return wording.Done + QCoreApplication::translate("SetupOperations", "; verified");
     case TSetupVerdict::Interrupted:
         // Whether it came during the last write or the read-back, nothing is verified.
-        return QStringLiteral("%1 interrupted; %2%3")
-            .arg(wording.Subject, written, outcome.Written.Ok ? QStringLiteral("; not verified") : QString());
+        return QCoreApplication::translate("SetupOperations", "%1 interrupted; %2%3")
+            .arg(wording.Subject, written,
+                 outcome.Written.Ok ? QCoreApplication::translate("SetupOperations", "; not verified")
+                                    : QString());
     case TSetupVerdict::NotWritten:
         return QStringLiteral("%1 %2; %3")
             .arg(wording.Subject,
-                 outcome.Written.Cancelled ? QStringLiteral("cancelled") : QStringLiteral("stopped"),
+                 outcome.Written.Cancelled ? QCoreApplication::translate("SetupOperations", "cancelled")
+                                           : QCoreApplication::translate("SetupOperations", "stopped"),
                  written);
     case TSetupVerdict::NotRead:
-        return QStringLiteral("%1: %2, but not verified: %3")
+        return QCoreApplication::translate("SetupOperations", "%1: %2, but not verified: %3")
             .arg(wording.Subject, written, outcome.Read.readFailure());
     case TSetupVerdict::Differs: {
         const QString text =
-            wording.Subject + QStringLiteral(" not verified: the decoder holds other values");
+            wording.Subject +
+            QCoreApplication::translate("SetupOperations", " not verified: the decoder holds other values");
         return wording.ListsDifferences ? text + QStringLiteral(": ") + differenceList(outcome.Left) : text;
     }
     }

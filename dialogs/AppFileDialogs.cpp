@@ -2,14 +2,18 @@
 
 #include "dialogs/SetupChanges.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 
 namespace {
-const QString FileFilter = QStringLiteral("Decoder setups (*.json);;All files (*)");
+QString fileFilter()
+{
+    return QCoreApplication::translate("TAppFileDialogs", "Decoder setups (*.json);;All files (*)");
 }
+} // namespace
 
 TAppFileDialogs::TAppFileDialogs(QWidget* mainWindow)
     : m_window(mainWindow), m_changes(mainWindow), m_progress(new QProgressDialog(mainWindow)),
@@ -17,7 +21,7 @@ TAppFileDialogs::TAppFileDialogs(QWidget* mainWindow)
 {
     // One progress window, reused for every read and write, hidden between them.
     m_progress->setObjectName(QStringLiteral("ProgressWindow"));
-    m_progress->setCancelButtonText(QStringLiteral("Cancel"));
+    m_progress->setCancelButtonText(QCoreApplication::translate("TAppFileDialogs", "Cancel"));
     m_progress->setWindowModality(Qt::WindowModal);
     // Short reads finish before a window would only flicker.
     m_progress->setMinimumDuration(300);
@@ -31,8 +35,9 @@ TAppFileDialogs::~TAppFileDialogs() = default;
 
 QString TAppFileDialogs::AskSaveFileName(const QString& suggestedName)
 {
-    const QString path = QFileDialog::getSaveFileName(m_window, QStringLiteral("Save Setup to File"),
-                                                      QDir(m_folder).filePath(suggestedName), FileFilter);
+    const QString path = QFileDialog::getSaveFileName(
+        m_window, QCoreApplication::translate("TAppFileDialogs", "Save Setup to File"),
+        QDir(m_folder).filePath(suggestedName), fileFilter());
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
     return path;
@@ -40,7 +45,7 @@ QString TAppFileDialogs::AskSaveFileName(const QString& suggestedName)
 
 QString TAppFileDialogs::AskOpenFileName(const QString& title)
 {
-    const QString path = QFileDialog::getOpenFileName(m_window, title, m_folder, FileFilter);
+    const QString path = QFileDialog::getOpenFileName(m_window, title, m_folder, fileFilter());
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
     return path;

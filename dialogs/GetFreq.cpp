@@ -9,7 +9,7 @@
 
 namespace {
 constexpr QSize ClientSize{249, 104};
-constexpr const char* PromptPrefix = "Enter top limit for ";
+constexpr const char* PromptPrefix = QT_TRANSLATE_NOOP("TfmGetFreq", "Enter top limit for ");
 } // namespace
 
 TfmGetFreq::TfmGetFreq(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfmGetFreq>())
@@ -41,7 +41,7 @@ bool TfmGetFreq::AskLimit(const QString& bandName, const QString& currentText)
     // An entry asked for while another is open must not change the field the user is editing.
     if (isVisible())
         return false;
-    const QString prompt = QString::fromLatin1(PromptPrefix) + bandName;
+    const QString prompt = tr(PromptPrefix) + bandName;
     ui->Label2->setText(prompt);
     ui->edFreq->setText(currentText);
     ui->edFreq->selectAll();

@@ -17,7 +17,8 @@ constexpr int DesignWidth = 420;
 TfmNetPort::TfmNetPort(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfmNetPort>())
 {
     ui->setupUi(this);
-    ui->lblForms->setText(QStringLiteral("Enter ") + NetworkPortNameForms() + QLatin1Char('.'));
+    ui->lblForms->setText(
+        tr("Enter %1.", "%1 lists the forms of a network port's name").arg(NetworkPortNameForms()));
     ui->edAddress->setMinimumWidth(FieldWidthFor(*ui->edAddress, ui->edAddress->placeholderText()));
     connect(ui->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

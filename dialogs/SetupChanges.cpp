@@ -46,13 +46,13 @@ void TfmSetupChanges::fill(const QString& summary, const QList<TSetupDifference>
 bool TfmSetupChanges::AskRestore(const QString& fileName, const QString& parts,
                                  const QList<TSetupDifference>& changes)
 {
-    setWindowTitle(QStringLiteral("Restore Setup"));
-    fill(QStringLiteral("Write %1 from %2 to the decoder?\n%3 of the decoder's settings will change:")
-             .arg(parts, fileName)
-             .arg(changes.size()),
+    setWindowTitle(tr("Restore Setup"));
+    fill(tr("Write %1 from %2 to the decoder?\n%n of the decoder's settings will change:", nullptr,
+            int(changes.size()))
+             .arg(parts, fileName),
          changes);
     ui->btnRestore->setVisible(true);
-    ui->btnCancel->setText(QStringLiteral("Cancel"));
+    ui->btnCancel->setText(tr("Cancel"));
     // The safe answer has the focus, as in every question of the tool.
     ui->btnCancel->setFocus(Qt::OtherFocusReason);
     return exec() == QDialog::Accepted;
@@ -60,17 +60,16 @@ bool TfmSetupChanges::AskRestore(const QString& fileName, const QString& parts,
 
 void TfmSetupChanges::ShowComparison(const QString& fileName, const QList<TSetupDifference>& differences)
 {
-    setWindowTitle(QStringLiteral("Compare with File"));
-    const QString summary = differences.isEmpty()
-                                ? QStringLiteral("The decoder holds every setting of %1.").arg(fileName)
-                            : differences.size() == 1
-                                ? QStringLiteral("1 setting of %1 differs from the decoder's:").arg(fileName)
-                                : QStringLiteral("%1 settings of %2 differ from the decoder's:")
-                                      .arg(differences.size())
-                                      .arg(fileName);
+    setWindowTitle(tr("Compare with File"));
+    const QString summary =
+        differences.isEmpty() ? tr("The decoder holds every setting of %1.").arg(fileName)
+        : differences.size() == 1
+            ? tr("1 setting of %1 differs from the decoder's:").arg(fileName)
+            : tr("%n settings of %1 differ from the decoder's:", nullptr, int(differences.size()))
+                  .arg(fileName);
     fill(summary, differences);
     ui->btnRestore->setVisible(false);
-    ui->btnCancel->setText(QStringLiteral("Close"));
+    ui->btnCancel->setText(tr("Close"));
     ui->btnCancel->setFocus(Qt::OtherFocusReason);
     exec();
 }

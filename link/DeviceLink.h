@@ -28,7 +28,7 @@ public:
     static constexpr int ScanPeriodTicks = 20;
     // Far above any frame: a longer line is noise (a wrong rate) and is dropped.
     static constexpr int MaxLineLength = 4096;
-    static constexpr const char* DisableEntry = "Disable";
+    static constexpr const char* DisableEntry = QT_TRANSLATE_NOOP("TComm", "Disable");
 
     TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> lister,
           QObject* parent = nullptr);

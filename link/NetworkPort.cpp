@@ -25,11 +25,15 @@ struct TSocketErrorText
 };
 
 constexpr TSocketErrorText SocketErrorTexts[] = {
-    {QAbstractSocket::ConnectionRefusedError, "connection refused by {endpoint}"},
-    {QAbstractSocket::HostNotFoundError, "host not found: {host}"},
-    {QAbstractSocket::RemoteHostClosedError, "{endpoint} closed the connection"},
-    {QAbstractSocket::NetworkError, "network unreachable on the way to {endpoint}"},
-    {QAbstractSocket::SocketAccessError, "not allowed to connect to {endpoint}"},
+    {QAbstractSocket::ConnectionRefusedError,
+     QT_TRANSLATE_NOOP("TNetworkPort", "connection refused by {endpoint}")},
+    {QAbstractSocket::HostNotFoundError, QT_TRANSLATE_NOOP("TNetworkPort", "host not found: {host}")},
+    {QAbstractSocket::RemoteHostClosedError,
+     QT_TRANSLATE_NOOP("TNetworkPort", "{endpoint} closed the connection")},
+    {QAbstractSocket::NetworkError,
+     QT_TRANSLATE_NOOP("TNetworkPort", "network unreachable on the way to {endpoint}")},
+    {QAbstractSocket::SocketAccessError,
+     QT_TRANSLATE_NOOP("TNetworkPort", "not allowed to connect to {endpoint}")},
 };
 
 } // namespace
@@ -201,10 +205,9 @@ void TNetworkPort::socketError(QAbstractSocket::SocketError error)
 void TNetworkPort::connectTimedOut()
 {
     if (m_stage == TStage::Connecting) {
-        failOpen(QStringLiteral("no answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
+        failOpen(tr("no answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
     } else if (m_stage == TStage::Negotiating) {
-        failOpen(
-            QStringLiteral("no RFC 2217 answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
+        failOpen(tr("no RFC 2217 answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
     }
 }
 
@@ -245,7 +248,7 @@ void TNetworkPort::checkNegotiation()
     const TOption& comPort = m_options[Telnet::OptionComPort];
     const TOption& binary = m_options[Telnet::OptionBinary];
     if (comPort.Local == TOptionState::Off) {
-        failOpen(QStringLiteral("%1 refused RFC 2217 port control").arg(m_address->endpoint()));
+        failOpen(tr("%1 refused RFC 2217 port control").arg(m_address->endpoint()));
         return;
     }
     // Without binary mode either way the link still works: carriage returns go out as CR NUL and
@@ -336,12 +339,12 @@ QString TNetworkPort::describe(QAbstractSocket::SocketError error) const
     const QString endpoint = m_address->endpoint();
     for (const TSocketErrorText& text : SocketErrorTexts) {
         if (text.Error == error) {
-            return QString::fromLatin1(text.Text)
+            return tr(text.Text)
                 .replace(QLatin1String("{endpoint}"), endpoint)
                 .replace(QLatin1String("{host}"), m_address->Host);
         }
     }
-    const QString detail = m_socket ? m_socket->errorString() : QStringLiteral("network error");
+    const QString detail = m_socket ? m_socket->errorString() : tr("network error");
     return QStringLiteral("%1 (%2)").arg(detail, endpoint);
 }
 

@@ -1,5 +1,6 @@
 #include "link/NetworkPortName.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
 
@@ -48,8 +49,9 @@ bool isHostName(const QString& host)
 bool fail(QString* error, const QString& name, const QString& reason)
 {
     if (error)
-        *error = QStringLiteral("\"%1\" is not a network port: %2. Expected %3.")
-                     .arg(name, reason, NetworkPortNameForms());
+        *error =
+            QCoreApplication::translate("NetworkPortName", "\"%1\" is not a network port: %2. Expected %3.")
+                .arg(name, reason, NetworkPortNameForms());
     return false;
 }
 
@@ -59,27 +61,36 @@ bool splitEndpoint(const QString& name, const QString& rest, QString& host, QStr
     if (rest.startsWith(QLatin1Char('['))) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         if (close < 0)
-            return fail(error, name, QStringLiteral("the \"[\" of the IPv6 address is not closed"));
+            return fail(error, name,
+                        QCoreApplication::translate("NetworkPortName",
+                                                    "the \"[\" of the IPv6 address is not closed"));
         host = rest.mid(1, close - 1);
         const QHostAddress address(host);
         if (address.protocol() != QAbstractSocket::IPv6Protocol)
-            return fail(error, name, QStringLiteral("\"%1\" is not an IPv6 address").arg(host));
+            return fail(
+                error, name,
+                QCoreApplication::translate("NetworkPortName", "\"%1\" is not an IPv6 address").arg(host));
         if (rest.mid(close + 1, 1) != QLatin1String(":"))
-            return fail(error, name, QStringLiteral("the port number is missing"));
+            return fail(error, name,
+                        QCoreApplication::translate("NetworkPortName", "the port number is missing"));
         port = rest.mid(close + 2);
         return true;
     }
     const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
     if (colon < 0)
-        return fail(error, name, QStringLiteral("the port number is missing"));
+        return fail(error, name,
+                    QCoreApplication::translate("NetworkPortName", "the port number is missing"));
     host = rest.left(colon);
     port = rest.mid(colon + 1);
     if (host.contains(QLatin1Char(':')))
-        return fail(error, name, QStringLiteral("an IPv6 address goes in brackets"));
+        return fail(error, name,
+                    QCoreApplication::translate("NetworkPortName", "an IPv6 address goes in brackets"));
     if (host.isEmpty())
-        return fail(error, name, QStringLiteral("the host is missing"));
+        return fail(error, name, QCoreApplication::translate("NetworkPortName", "the host is missing"));
     if (!isHostName(host))
-        return fail(error, name, QStringLiteral("\"%1\" is not a host name or address").arg(host));
+        return fail(
+            error, name,
+            QCoreApplication::translate("NetworkPortName", "\"%1\" is not a host name or address").arg(host));
     return true;
 }
 
@@ -106,7 +117,8 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
 {
     const TScheme* scheme = schemeOf(name);
     if (!scheme) {
-        fail(error, name, QStringLiteral("it starts with neither rfc2217:// nor tcp://"));
+        fail(error, name,
+             QCoreApplication::translate("NetworkPortName", "it starts with neither rfc2217:// nor tcp://"));
         return std::nullopt;
     }
     QString host;
@@ -116,7 +128,8 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     const int port = digits.match(portText).hasMatch() ? portText.toInt() : 0;
     if (port < 1 || port > 65535) {
-        fail(error, name, QStringLiteral("the port must be a number from 1 to 65535"));
+        fail(error, name,
+             QCoreApplication::translate("NetworkPortName", "the port must be a number from 1 to 65535"));
         return std::nullopt;
     }
     return TNetworkPortName{scheme->Kind, host, quint16(port)};
@@ -124,6 +137,7 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
 
 QString NetworkPortNameForms()
 {
-    return QStringLiteral("rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 "
-                          "or rfc2217://[::1]:7001");
+    return QCoreApplication::translate(
+        "NetworkPortName", "rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 "
+                           "or rfc2217://[::1]:7001");
 }

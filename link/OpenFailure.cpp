@@ -2,6 +2,8 @@
 
 #include "link/OpenFailureCauses.h"
 
+#include <QCoreApplication>
+
 QString ExplainOpenFailure(const QString& portName, TOpenFailure failure, const QString& systemText)
 {
     switch (failure) {
@@ -10,7 +12,8 @@ QString ExplainOpenFailure(const QString& portName, TOpenFailure failure, const 
     case TOpenFailure::Busy:
         return ExplainBusy(portName);
     case TOpenFailure::NotPresent:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "OpenFailure",
                    "%1 is no longer present: it was unplugged or renamed since the list was drawn. "
                    "Plug it in again, or choose another port.")
             .arg(portName);
@@ -18,5 +21,6 @@ QString ExplainOpenFailure(const QString& portName, TOpenFailure failure, const 
     case TOpenFailure::Other:
         break;
     }
-    return systemText.isEmpty() ? QStringLiteral("The system gave no reason.") : systemText;
+    return systemText.isEmpty() ? QCoreApplication::translate("OpenFailure", "The system gave no reason.")
+                                : systemText;
 }

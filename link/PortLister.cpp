@@ -1,5 +1,6 @@
 #include "link/PortLister.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString PortDescription(const TPortInfo& port)
@@ -10,6 +11,6 @@ QString PortDescription(const TPortInfo& port)
     if (!port.manufacturer.isEmpty())
         parts << port.manufacturer;
     if (!port.serialNumber.isEmpty())
-        parts << QStringLiteral("serial ") + port.serialNumber;
+        parts << QCoreApplication::translate("PortLister", "serial ") + port.serialNumber;
     return parts.join(QStringLiteral(", "));
 }

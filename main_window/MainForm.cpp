@@ -45,8 +45,9 @@ struct TPanelName
     const char* caption;
     bool textNamesItself;
 };
-constexpr std::array<TPanelName, 3> PanelNames = {
-    {{"Band", false}, {"Frequency", false}, {"Firmware version", true}}};
+constexpr std::array<TPanelName, 3> PanelNames = {{{QT_TRANSLATE_NOOP("TfmMain", "Band"), false},
+                                                   {QT_TRANSLATE_NOOP("TfmMain", "Frequency"), false},
+                                                   {QT_TRANSLATE_NOOP("TfmMain", "Firmware version"), true}}};
 // Lines logged after each read of the decoder, one for each part: a screen reader hears a burst of
 // them as one sentence, "Read the radio setup, antennas and 12 band limits".
 struct TReadLine
@@ -57,14 +58,15 @@ struct TReadLine
     const char* many;
 };
 constexpr std::array<TReadLine, 3> ReadLines = {{
-    {Texts::RadioReceived, "", "the radio setup", ""},
-    {Texts::AntennaReceived, "", "antennas", ""},
-    {Texts::LimitReceivedPrefix, Texts::LimitReceivedSuffix, "1 band limit", "%1 band limits"},
+    {Texts::RadioReceived, "", QT_TRANSLATE_NOOP("TfmMain", "the radio setup"), ""},
+    {Texts::AntennaReceived, "", QT_TRANSLATE_NOOP("TfmMain", "antennas"), ""},
+    {Texts::LimitReceivedPrefix, Texts::LimitReceivedSuffix, QT_TRANSLATE_NOOP("TfmMain", "1 band limit"),
+     QT_TRANSLATE_NOOP("TfmMain", "%1 band limits")},
 }};
 const TReadLine* readLine(const QString& text)
 {
     for (const TReadLine& line : ReadLines) {
-        if (text.startsWith(QLatin1String(line.prefix)) && text.endsWith(QLatin1String(line.suffix)))
+        if (text.startsWith(Texts::translated(line.prefix)) && text.endsWith(Texts::translated(line.suffix)))
             return &line;
     }
     return nullptr;
@@ -92,9 +94,9 @@ void TfmMain::fitToContents()
     const QFontMetrics metrics = ui->ledComm->fontMetrics();
     int widest = 0;
     for (const QString& caption :
-         {ui->ledComm->text(), QString::fromLatin1(Texts::LampDisconnected),
-          QString::fromLatin1(Texts::LampConnecting) + QString::number(BAUD_INDEX_LAST),
-          QString::fromLatin1(Texts::LampConnected)})
+         {ui->ledComm->text(), Texts::translated(Texts::LampDisconnected),
+          Texts::translated(Texts::LampConnecting) + QString::number(BAUD_INDEX_LAST),
+          Texts::translated(Texts::LampConnected)})
         widest = std::max(widest, metrics.horizontalAdvance(caption));
     ui->ledComm->setMinimumSize(widest + 2 * ui->ledComm->frameWidth() + metrics.averageCharWidth(),
                                 metrics.height() * 3 / 2 + 2 * ui->ledComm->frameWidth());
@@ -106,7 +108,7 @@ void TfmMain::fitToContents()
                2 * area->fontMetrics().averageCharWidth();
     };
     ui->CommListBox->setMinimumWidth(roomFor(ui->CommListBox, QStringLiteral("/dev/ttyUSB0")));
-    ui->MsgMemo->setMinimumWidth(roomFor(ui->MsgMemo, QString::fromLatin1(Texts::AntennaReceived)));
+    ui->MsgMemo->setMinimumWidth(roomFor(ui->MsgMemo, Texts::translated(Texts::AntennaReceived)));
     // A band limit shows whole up to its largest value.
     for (QLineEdit* edit : LimitEdits)
         edit->setMinimumWidth(FieldWidthFor(*edit, QString::number(MAX_LIMIT_KHZ)));
@@ -197,7 +199,7 @@ void TfmMain::FormCreate()
     // Every choice comes from the catalogue, in the order of the values the decoder knows.
     const auto fill = [](QComboBox* box, const auto& names) {
         for (const char* name : names)
-            box->addItem(QString::fromLatin1(name));
+            box->addItem(QCoreApplication::translate("Catalogue", name));
     };
     fill(ui->cbRadioNumber, RadioNumberNames);
     fill(ui->cbRadioType, RadioTypeNames);
@@ -210,7 +212,7 @@ void TfmMain::FormCreate()
         ui->rbTarget0, ui->rbTarget1, ui->rbTarget2, ui->rbTarget3,
         ui->rbTarget4, ui->rbTarget5, ui->rbTarget6};
     for (int i = 0; i < int(targets.size()); ++i) {
-        targets[i]->setText(QString::fromLatin1(TargetNames[i]));
+        targets[i]->setText(QCoreApplication::translate("Catalogue", TargetNames[i]));
         TargetGroup->addButton(targets[i], i);
     }
 
@@ -262,7 +264,7 @@ void TfmMain::setStatusPanel(int index, const QString& text)
     // the current values in the status bar without hearing of every repeat.
     QLabel* panel = StatusPanels.at(index);
     const TPanelName& naming = PanelNames.at(index);
-    const QString caption = QString::fromLatin1(naming.caption);
+    const QString caption = tr(naming.caption);
     QString name = caption;
     if (!text.isEmpty())
         name = naming.textNamesItself ? text : caption + QStringLiteral(": ") + text;
@@ -278,7 +280,7 @@ void TfmMain::setupAccessibility()
     ui->lblComm->setAccessibleName(ui->lblComm->text());
     // Its tooltip holds the same text as its name; without a description of its own a screen reader
     // would read the tooltip as the description and say the port twice.
-    ui->lblComm->setAccessibleDescription(QStringLiteral("Serial port in use"));
+    ui->lblComm->setAccessibleDescription(tr("Serial port in use"));
     // A choice made in the open list is read out by the list itself; one made by the keys on the
     // closed list is spoken by the announcer.
     for (QComboBox* box : {ui->cbRadioNumber, ui->cbRadioType, ui->cbBaudRate, ui->cbAuxRS232}) {
@@ -503,8 +505,7 @@ void TfmMain::LogMessage(const QString& text, TSpeech speech)
     switch (speech) {
     case TSpeech::Gathered:
         if (const TReadLine* read = readLine(text))
-            Announcer->AnnounceCounted(text, QStringLiteral("Read"), QLatin1String(read->one),
-                                       QLatin1String(read->many));
+            Announcer->AnnounceCounted(text, tr("Read"), tr(read->one), tr(read->many));
         else
             Announcer->Announce(text);
         break;

@@ -45,13 +45,13 @@ void TfmMain::SetLinkState(TLinkState state)
     QString caption;
     switch (state) {
     case lsDisconnected:
-        caption = QString::fromLatin1(Texts::LampDisconnected);
+        caption = Texts::translated(Texts::LampDisconnected);
         break;
     case lsConnecting:
-        caption = QString::fromLatin1(Texts::LampConnecting) + QString::number(RateSearch->baudIndex());
+        caption = Texts::translated(Texts::LampConnecting) + QString::number(RateSearch->baudIndex());
         break;
     case lsConnected:
-        caption = QString::fromLatin1(Texts::LampConnected);
+        caption = Texts::translated(Texts::LampConnected);
         break;
     case lsLoading:
         return; // the lamp keeps its look while the configuration is read
@@ -81,10 +81,10 @@ void TfmMain::CommListBoxClick()
     const TTickTimer::TWake wake(Timer1);
     ++m_connectionSerial;
     SetLinkState(lsDisconnected);
-    showPortState(QString::fromLatin1(Texts::PortDisabled));
+    showPortState(Texts::translated(Texts::PortDisabled));
     setStatusPanel(0, QString());
     if (!Comm->ClosePort()) {
-        Dialogs->ShowError(QString::fromLatin1(Texts::ErrorClosing));
+        Dialogs->ShowError(Texts::translated(Texts::ErrorClosing));
         return;
     }
     const int row = ui->CommListBox->currentRow();
@@ -101,7 +101,7 @@ void TfmMain::CommListBoxClick()
     }
     LinkTimeout = MainTimer::LINK_TIMEOUT_TICKS;
     SetLinkState(lsConnecting);
-    showPortState(QString::fromLatin1(Texts::PortUsing) + name);
+    showPortState(Texts::translated(Texts::PortUsing) + name);
 }
 
 void TfmMain::connectPortWatch()
@@ -111,14 +111,14 @@ void TfmMain::connectPortWatch()
     connect(Comm.get(), &TComm::portLost, this, [this](const QString& name) {
         const TTickTimer::TWake wake(Timer1);
         ++m_connectionSerial;
-        LogMessage(QStringLiteral("Port %1 lost").arg(name));
+        LogMessage(tr("Port %1 lost").arg(name));
         SetLinkState(lsDisconnected);
-        showPortState(QStringLiteral("Waiting for ") + name);
+        showPortState(tr("Waiting for ") + name);
     });
     connect(Comm.get(), &TComm::portReturned, this, [this](const QString& name) {
         const TTickTimer::TWake wake(Timer1);
-        LogMessage(QStringLiteral("Port %1 back").arg(name));
-        showPortState(QString::fromLatin1(Texts::PortUsing) + name);
+        LogMessage(tr("Port %1 back").arg(name));
+        showPortState(Texts::translated(Texts::PortUsing) + name);
         PollTicks = 0;
     });
 }
@@ -155,7 +155,7 @@ void TfmMain::waitForTick()
 void TfmMain::reportOpenFailure(const QString& name, const QString& explanation)
 {
     // The cause and the remedy go below the port's line; the box grows to hold them.
-    logAndShowError(QString::fromLatin1(Texts::ErrorOpening) + name + QLatin1Char('\n') + explanation);
+    logAndShowError(Texts::translated(Texts::ErrorOpening) + name + QLatin1Char('\n') + explanation);
 }
 
 void TfmMain::showPortState(const QString& text)
@@ -173,6 +173,9 @@ void TfmMain::refreshPortList()
     // The highlight is lost; an open port stays open.
     ui->CommListBox->clear();
     ui->CommListBox->addItems(Comm->TakePortList());
+    // The first entry is no port: it is shown in the operator's language.
+    if (QListWidgetItem* disable = ui->CommListBox->item(0))
+        disable->setText(QCoreApplication::translate("TComm", TComm::DisableEntry));
     describePorts(Comm->portInfos());
 }
 
@@ -228,11 +231,11 @@ void TfmMain::OnPingReply()
     if (LinkState == lsConnecting) {
         SetLinkState(lsLoading);
         if (Comm->portSetsRate())
-            LogMessage(QString::fromLatin1(Texts::ConnectedAt) +
+            LogMessage(Texts::translated(Texts::ConnectedAt) +
                        QString::fromLatin1(LinkRateNames[RateSearch->baudIndex()]) +
-                       QString::fromLatin1(Texts::Baud));
+                       Texts::translated(Texts::Baud));
         else
-            LogMessage(QString::fromLatin1(Texts::ConnectedRemoteRate));
+            LogMessage(Texts::translated(Texts::ConnectedRemoteRate));
         // The operator may pick another port during the waits; the rest of this sequence then
         // belongs to a connection that no longer exists.
         const quint64 connection = m_connectionSerial;

@@ -15,7 +15,7 @@ using namespace Catalogue;
 void TfmMain::connectReplies()
 {
     const auto log = [this](const char* text) {
-        return [this, text] { LogMessage(QString::fromLatin1(text)); };
+        return [this, text] { LogMessage(Texts::translated(text)); };
     };
     const TReplies* replies = Replies.get();
     connect(replies, &TReplies::bandData, this, &TfmMain::ShowBandData);
@@ -25,13 +25,13 @@ void TfmMain::connectReplies()
     connect(replies, &TReplies::antennasWritten, this, log(Texts::AntennasWritten));
     connect(replies, &TReplies::radioReceived, this, &TfmMain::ApplyRadioConfig);
     connect(replies, &TReplies::radioWritten, this, [this] {
-        LogMessage(QString::fromLatin1(Texts::RadioWritten));
+        LogMessage(Texts::translated(Texts::RadioWritten));
         DeviceAddress = ADDRESS_BASE + itemIndex(ui->cbRadioNumber);
     });
     connect(replies, &TReplies::limitReceived, this, &TfmMain::ApplyBandLimit);
     connect(replies, &TReplies::limitWritten, this, log(Texts::LimitWritten));
     connect(replies, &TReplies::civSearchStarted, this,
-            [this] { Dialogs->ShowNotice(QString::fromLatin1(Texts::CivSearch)); });
+            [this] { Dialogs->ShowNotice(Texts::translated(Texts::CivSearch)); });
     connect(replies, &TReplies::civFound, this, &TfmMain::ShowCivFound);
     connect(replies, &TReplies::firmwareReceived, this, &TfmMain::ShowFirmware);
 }
@@ -39,24 +39,24 @@ void TfmMain::connectReplies()
 void TfmMain::ShowBandData(const TBandData& data)
 {
     setStatusPanel(0, data.bandText());
-    setStatusPanel(1, data.KHz > 0 ? QString::number(data.KHz) + QString::fromLatin1(Texts::KHzSuffix)
-                                   : QString::fromLatin1(Texts::NoFrequency));
+    setStatusPanel(1, data.KHz > 0 ? QString::number(data.KHz) + Texts::translated(Texts::KHzSuffix)
+                                   : Texts::translated(Texts::NoFrequency));
 }
 
 void TfmMain::ShowFirmware(const QString& version)
 {
-    setStatusPanel(2, QString::fromLatin1(Texts::FirmwarePrefix) + version);
+    setStatusPanel(2, Texts::translated(Texts::FirmwarePrefix) + version);
 }
 
 void TfmMain::ShowCivFound(std::uint8_t civ)
 {
     const QString address = CivText(civ);
-    Dialogs->ShowNotice(QString::fromLatin1(Texts::CivFound) + address);
+    Dialogs->ShowNotice(Texts::translated(Texts::CivFound) + address);
     ui->edCIV->setText(address);
 }
 
 void TfmMain::ShowDefaultsDone(int what)
 {
     if (const char* text = DefaultsDoneText(what))
-        LogMessage(QString::fromLatin1(text));
+        LogMessage(Texts::translated(text));
 }

@@ -14,20 +14,20 @@
 namespace {
 
 const QString SuggestedFileName = QStringLiteral("tolvane-setup.json");
-const QString NotConnected = QStringLiteral(
-    "The decoder must be connected first: choose its port under Connection and wait until the lamp says "
-    "Connected.");
+const char* const NotConnected =
+    QT_TRANSLATE_NOOP("TfmMain", "The decoder must be connected first: choose its port under Connection and "
+                                 "wait until the lamp says Connected.");
 
 // The progress window's title while the session does the job.
 QString progressTitle(TSetupJob job)
 {
     switch (job) {
     case TSetupJob::Read:
-        return QStringLiteral("Reading the decoder");
+        return TfmMain::tr("Reading the decoder");
     case TSetupJob::Write:
-        return QStringLiteral("Restoring");
+        return TfmMain::tr("Restoring");
     case TSetupJob::ReadBack:
-        return QStringLiteral("Verifying");
+        return TfmMain::tr("Verifying");
     }
     return QString();
 }
@@ -36,9 +36,9 @@ QString progressTitle(TSetupJob job)
 
 void TfmMain::setupFileMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* menu = menuBar()->addMenu(tr("&File"));
     menu->setObjectName(QStringLiteral("mnuFile"));
-    menu->setAccessibleName(QStringLiteral("File"));
+    menu->setAccessibleName(tr("File"));
     struct TItem
     {
         const char* name;
@@ -48,22 +48,22 @@ void TfmMain::setupFileMenu()
         void (TfmMain::*slot)();
     };
     const TItem items[] = {
-        {"actSaveSetup", "&Save Setup to File...",
-         "Reads the whole setup from the decoder and saves it to a file", QKeySequence::Save,
+        {"actSaveSetup", QT_TR_NOOP("&Save Setup to File..."),
+         QT_TR_NOOP("Reads the whole setup from the decoder and saves it to a file"), QKeySequence::Save,
          &TfmMain::mnuSaveSetupClick},
-        {"actRestoreSetup", "&Restore Setup from File...",
-         "Writes a setup file to the decoder after showing what will change", QKeySequence::Open,
+        {"actRestoreSetup", QT_TR_NOOP("&Restore Setup from File..."),
+         QT_TR_NOOP("Writes a setup file to the decoder after showing what will change"), QKeySequence::Open,
          &TfmMain::mnuRestoreSetupClick},
-        {"actCompareSetup", "&Compare with File...",
-         "Shows the settings that differ between the decoder and a file", QKeySequence(Qt::CTRL | Qt::Key_D),
-         &TfmMain::mnuCompareClick},
+        {"actCompareSetup", QT_TR_NOOP("&Compare with File..."),
+         QT_TR_NOOP("Shows the settings that differ between the decoder and a file"),
+         QKeySequence(Qt::CTRL | Qt::Key_D), &TfmMain::mnuCompareClick},
     };
     for (const TItem& item : items) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(tr(item.text));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.keys);
-        action->setStatusTip(QString::fromLatin1(item.description));
-        action->setToolTip(QString::fromLatin1(item.description));
+        action->setStatusTip(tr(item.description));
+        action->setToolTip(tr(item.description));
         connect(action, &QAction::triggered, this, [this, slot = item.slot] {
             (this->*slot)();
             // The keyboard comes back to the main window when the action's last window closes,
@@ -72,10 +72,10 @@ void TfmMain::setupFileMenu()
         });
     }
     menu->addSeparator();
-    QAction* quit = menu->addAction(QStringLiteral("&Quit"));
+    QAction* quit = menu->addAction(tr("&Quit"));
     quit->setObjectName(QStringLiteral("actQuit"));
     quit->setShortcut(QKeySequence::Quit);
-    quit->setStatusTip(QStringLiteral("Closes the tool"));
+    quit->setStatusTip(tr("Closes the tool"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -84,7 +84,7 @@ bool TfmMain::requireConnection()
     // Nothing goes to a port that has not answered.
     if (LinkState == lsConnected)
         return true;
-    Dialogs->ShowError(NotConnected);
+    Dialogs->ShowError(tr(NotConnected));
     return false;
 }
 
@@ -140,41 +140,38 @@ void TfmMain::mnuSaveSetupClick()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> setup =
-        readWholeSetup(QStringLiteral("Setup not saved to %1: ").arg(name));
+    const std::optional<TDecoderSetup> setup = readWholeSetup(tr("Setup not saved to %1: ").arg(name));
     if (!setup)
         return;
     const QString error = SaveSetupFile(path, *setup);
     if (!error.isEmpty()) {
-        logAndShowError(QStringLiteral("Setup not saved: ") + error, error);
+        logAndShowError(tr("Setup not saved: ") + error, error);
         return;
     }
-    LogMessage(QStringLiteral("Setup saved to ") + name, TSpeech::Result);
+    LogMessage(tr("Setup saved to ") + name, TSpeech::Result);
 }
 
 void TfmMain::mnuCompareClick()
 {
     if (!FileDialogs || !requireConnection())
         return;
-    const QString path = FileDialogs->AskOpenFileName(QStringLiteral("Compare with File"));
+    const QString path = FileDialogs->AskOpenFileName(tr("Compare with File"));
     if (path.isEmpty())
         return;
     const TSetupReadResult file = LoadSetupFile(path);
     if (!file.Setup) {
-        logAndShowError(QStringLiteral("Not compared: ") + file.Error, file.Error);
+        logAndShowError(tr("Not compared: ") + file.Error, file.Error);
         return;
     }
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> decoder =
-        readWholeSetup(QStringLiteral("Not compared with %1: ").arg(name));
+    const std::optional<TDecoderSetup> decoder = readWholeSetup(tr("Not compared with %1: ").arg(name));
     if (!decoder)
         return;
     const QList<TSetupDifference> differences = CompareSetups(*decoder, *file.Setup);
-    const QString found = differences.isEmpty() ? QStringLiteral("no differences")
-                          : differences.size() == 1
-                              ? QStringLiteral("1 difference")
-                              : QStringLiteral("%1 differences").arg(differences.size());
-    LogMessage(QStringLiteral("Compared with %1: %2").arg(name, found), TSpeech::Result);
+    const QString found = differences.isEmpty()     ? tr("no differences")
+                          : differences.size() == 1 ? tr("1 difference")
+                                                    : tr("%n differences", nullptr, int(differences.size()));
+    LogMessage(tr("Compared with %1: %2").arg(name, found), TSpeech::Result);
     FileDialogs->ShowComparison(name, differences);
 }
 
@@ -182,31 +179,29 @@ void TfmMain::mnuRestoreSetupClick()
 {
     if (!FileDialogs || !requireConnection())
         return;
-    const QString path = FileDialogs->AskOpenFileName(QStringLiteral("Restore Setup from File"));
+    const QString path = FileDialogs->AskOpenFileName(tr("Restore Setup from File"));
     if (path.isEmpty())
         return;
     // A bad file is refused before anything is sent.
     const TSetupReadResult file = LoadSetupFile(path);
     if (!file.Setup) {
-        logAndShowError(QStringLiteral("Nothing restored: ") + file.Error, file.Error);
+        logAndShowError(tr("Nothing restored: ") + file.Error, file.Error);
         return;
     }
     const TDecoderSetup& wanted = *file.Setup;
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> before =
-        readWholeSetup(QStringLiteral("Nothing restored from %1: ").arg(name));
+    const std::optional<TDecoderSetup> before = readWholeSetup(tr("Nothing restored from %1: ").arg(name));
     if (!before)
         return;
     const QString parts = DescribeParts(wanted);
     if (!FileDialogs->AskRestore(name, parts, CompareSetups(*before, wanted))) {
-        LogMessage(QStringLiteral("Nothing restored from %1: cancelled").arg(name), TSpeech::Result);
+        LogMessage(tr("Nothing restored from %1: cancelled").arg(name), TSpeech::Result);
         return;
     }
 
     const TSetupOutcome restored = RestoreSetup(*Session, wanted, prepareSession());
-    const QString text =
-        RestoreText(restored, {QStringLiteral("Restore from %1").arg(name),
-                               QStringLiteral("Restored from %1: %2").arg(name, parts), true});
+    const QString text = RestoreText(
+        restored, {tr("Restore from %1").arg(name), tr("Restored from %1: %2").arg(name, parts), true});
     // A read-back stopped by Cancel is the user's choice, not an error.
     if (restored.ok() || restored.Read.Cancelled)
         LogMessage(text, TSpeech::Result);

@@ -13,9 +13,9 @@
 
 void TfmMain::setupPortListMenu()
 {
-    auto* addPort = new QAction(QString::fromLatin1(Texts::AddNetworkPort), this);
+    auto* addPort = new QAction(Texts::translated(Texts::AddNetworkPort), this);
     addPort->setObjectName(QStringLiteral("actAddNetworkPort"));
-    addPort->setStatusTip(QString::fromLatin1(Texts::AddNetworkPortTip));
+    addPort->setStatusTip(Texts::translated(Texts::AddNetworkPortTip));
     connect(addPort, &QAction::triggered, this, &TfmMain::AddNetworkPortClick);
     PortListMenu = new QMenu(this);
     PortListMenu->setObjectName(QStringLiteral("PortListMenu"));
@@ -44,7 +44,7 @@ void TfmMain::setupPortListMenu()
         ++m_connectionSerial;
         SetLinkState(lsDisconnected);
         LinkTimeout = 0;
-        showPortState(QString::fromLatin1(Texts::PortDisabled));
+        showPortState(Texts::translated(Texts::PortDisabled));
         reportOpenFailure(name, reason);
     });
 }

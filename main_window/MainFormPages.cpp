@@ -31,7 +31,7 @@ bool TfmMain::readCivByte(std::uint8_t& civ)
 {
     const std::optional<std::uint8_t> value = ParseCiv(ui->edCIV->text());
     if (!value) {
-        Dialogs->ShowError(QString::fromLatin1(Texts::CivError));
+        Dialogs->ShowError(Texts::translated(Texts::CivError));
         return false;
     }
     civ = *value;
@@ -63,7 +63,7 @@ void TfmMain::btnRadioSaveClick()
 
 void TfmMain::askAndResetDefaults(const char* question, std::uint8_t what)
 {
-    if (Dialogs->AskYesNo(QString::fromLatin1(question), QString()))
+    if (Dialogs->AskYesNo(Texts::translated(question), QString()))
         sendToDevice(CMD_DEFAULTS, Payload::defaults(what));
 }
 
@@ -74,7 +74,7 @@ void TfmMain::btnRadioDefaultsClick()
 
 void TfmMain::ApplyRadioConfig(const std::optional<TRadioSetup>& radio)
 {
-    LogMessage(QString::fromLatin1(Texts::RadioReceived));
+    LogMessage(Texts::translated(Texts::RadioReceived));
     if (!radio)
         return;
     ui->cbRadioNumber->setCurrentIndex(radio->Number);
@@ -107,7 +107,7 @@ void TfmMain::btnAntennaDefaultsClick()
 
 void TfmMain::ApplyAntennaConfig(const std::optional<TAntennas>& antennas)
 {
-    LogMessage(QString::fromLatin1(Texts::AntennaReceived));
+    LogMessage(Texts::translated(Texts::AntennaReceived));
     if (!antennas)
         return;
     for (int i = 0; i < BAND_COUNT; ++i)
@@ -132,7 +132,7 @@ bool TfmMain::readLimit(QLineEdit* edit, int& kHz)
             kHz = value;
             return true;
         }
-        Dialogs->ShowError(QString::fromLatin1(Texts::LimitError));
+        Dialogs->ShowError(Texts::translated(Texts::LimitError));
     }
     return false;
 }
@@ -151,7 +151,7 @@ void TfmMain::ed160Click(QLineEdit* sender)
 void TfmMain::ApplyBandLimit(const TBandLimit& limit)
 {
     LimitEdits[limit.Band - 1]->setText(QString::number(limit.KHz));
-    LogMessage(QString::fromLatin1(Texts::LimitReceivedPrefix) +
+    LogMessage(Texts::translated(Texts::LimitReceivedPrefix) +
                QString::fromLatin1(BandNames[limit.Band - 1]) +
-               QString::fromLatin1(Texts::LimitReceivedSuffix));
+               Texts::translated(Texts::LimitReceivedSuffix));
 }

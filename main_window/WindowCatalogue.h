@@ -16,34 +16,37 @@ constexpr int READ_DELAY_TICKS = 5;
 
 // Texts shown to the operator, exactly as the decoder's users know them.
 namespace Texts {
-constexpr const char* LampDisconnected = "Disconected";
-constexpr const char* LampConnecting = "Connecting...";
-constexpr const char* LampConnected = "Connected";
-constexpr const char* PortDisabled = "Disabled";
-constexpr const char* PortUsing = "Using ";
-constexpr const char* ErrorClosing = "Error closing COM port";
-constexpr const char* ErrorOpening = "Error opening ";
-constexpr const char* AntennasWritten = "Antenna assignments updated";
-constexpr const char* RadioWritten = "Radio configuration updated";
-constexpr const char* LimitWritten = "Band limit updated";
-constexpr const char* CivSearch = "Turn VFO knob to acquire Icom CI-V address";
-constexpr const char* CivFound = "Icom CI-V address set to ";
-constexpr const char* FirmwarePrefix = "Tolvane Firmware Version:  ";
-constexpr const char* KHzSuffix = " KHz";
-constexpr const char* RadioReceived = "Radio configuration received";
-constexpr const char* CivError = "Icom CI-V address must be 2 characters (0-9, A-F)";
-constexpr const char* AntennaReceived = "Antenna configuration received";
-constexpr const char* LimitReceivedPrefix = "Upper limit for ";
-constexpr const char* LimitReceivedSuffix = " received";
+constexpr const char* LampDisconnected = QT_TRANSLATE_NOOP("Texts", "Disconected");
+constexpr const char* LampConnecting = QT_TRANSLATE_NOOP("Texts", "Connecting...");
+constexpr const char* LampConnected = QT_TRANSLATE_NOOP("Texts", "Connected");
+constexpr const char* PortDisabled = QT_TRANSLATE_NOOP("Texts", "Disabled");
+constexpr const char* PortUsing = QT_TRANSLATE_NOOP("Texts", "Using ");
+constexpr const char* ErrorClosing = QT_TRANSLATE_NOOP("Texts", "Error closing COM port");
+constexpr const char* ErrorOpening = QT_TRANSLATE_NOOP("Texts", "Error opening ");
+constexpr const char* AntennasWritten = QT_TRANSLATE_NOOP("Texts", "Antenna assignments updated");
+constexpr const char* RadioWritten = QT_TRANSLATE_NOOP("Texts", "Radio configuration updated");
+constexpr const char* LimitWritten = QT_TRANSLATE_NOOP("Texts", "Band limit updated");
+constexpr const char* CivSearch = QT_TRANSLATE_NOOP("Texts", "Turn VFO knob to acquire Icom CI-V address");
+constexpr const char* CivFound = QT_TRANSLATE_NOOP("Texts", "Icom CI-V address set to ");
+constexpr const char* FirmwarePrefix = QT_TRANSLATE_NOOP("Texts", "Tolvane Firmware Version:  ");
+constexpr const char* KHzSuffix = QT_TRANSLATE_NOOP("Texts", " KHz");
+constexpr const char* RadioReceived = QT_TRANSLATE_NOOP("Texts", "Radio configuration received");
+constexpr const char* CivError =
+    QT_TRANSLATE_NOOP("Texts", "Icom CI-V address must be 2 characters (0-9, A-F)");
+constexpr const char* AntennaReceived = QT_TRANSLATE_NOOP("Texts", "Antenna configuration received");
+constexpr const char* LimitReceivedPrefix = QT_TRANSLATE_NOOP("Texts", "Upper limit for ");
+constexpr const char* LimitReceivedSuffix = QT_TRANSLATE_NOOP("Texts", " received");
 constexpr const char* CivZero = "00";
 } // namespace Texts
 
 // Texts of our own, where the decoder's tool leaves operator input open.
 namespace Texts {
-constexpr const char* LimitError = "Enter the upper limit as a whole number from 0 to 65535 (KHz)";
+constexpr const char* LimitError =
+    QT_TRANSLATE_NOOP("Texts", "Enter the upper limit as a whole number from 0 to 65535 (KHz)");
 // A raw network link cannot set the far port's rate: the rate search found no rate of its own.
-constexpr const char* ConnectedRemoteRate = "Connected (rate set at the remote end)";
-constexpr const char* AddNetworkPort = "Add &Network Port...";
+constexpr const char* ConnectedRemoteRate =
+    QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
+constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
 constexpr const char* AddNetworkPortTip =
-    "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports";
+    QT_TRANSLATE_NOOP("Texts", "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports");
 } // namespace Texts

@@ -1,5 +1,7 @@
 #include "link/OpenFailureCauses.h"
 
+#include <QCoreApplication>
+
 // Where the system tells no more than the port's error: the causes in general words.
 
 std::optional<TOpenFailure> DeviceOpenFailure(const QString&)
@@ -9,11 +11,14 @@ std::optional<TOpenFailure> DeviceOpenFailure(const QString&)
 
 QString ExplainAccessDenied(const QString& portName)
 {
-    return QStringLiteral("Permission denied: your user may not open %1.").arg(portName);
+    return QCoreApplication::translate("OpenFailure", "Permission denied: your user may not open %1.")
+        .arg(portName);
 }
 
 QString ExplainBusy(const QString& portName)
 {
-    return QStringLiteral("%1 is in use by another program. Close that program, then choose the port again.")
+    return QCoreApplication::translate(
+               "OpenFailure",
+               "%1 is in use by another program. Close that program, then choose the port again.")
         .arg(portName);
 }

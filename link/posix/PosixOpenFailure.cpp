@@ -2,6 +2,7 @@
 
 #include "link/OpenFailureCauses.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,17 +80,23 @@ QString ExplainAccessDenied(const QString& portName, const TDeviceAccess& device
 {
     const bool groupMayUse = (device.mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
     if (!groupMayUse || device.group == 0)
-        return QStringLiteral("Permission denied: only %1 may open %2. Ask the computer's administrator to "
-                              "give the serial ports to a group you can join.")
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "Permission denied: only %1 may open %2. Ask the computer's administrator to "
+                   "give the serial ports to a group you can join.")
             .arg(device.ownerName, portName);
     if (device.inGroupDatabase && !device.inLoginGroups)
-        return QStringLiteral("Permission denied: your user joined the group %1, which may open %2, after "
-                              "this login began. Log out and in again (or restart the computer): the new "
-                              "group counts from the next login.")
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "Permission denied: your user joined the group %1, which may open %2, after "
+                   "this login began. Log out and in again (or restart the computer): the new "
+                   "group counts from the next login.")
             .arg(device.groupName, portName);
-    return QStringLiteral("Permission denied: only members of the group %1 may open %2. Join the group with "
-                          "the command below, then log out and in again (a new group counts from the next "
-                          "login):\nsudo usermod -aG %1 $USER")
+    return QCoreApplication::translate(
+               "OpenFailure",
+               "Permission denied: only members of the group %1 may open %2. Join the group with "
+               "the command below, then log out and in again (a new group counts from the next "
+               "login):\nsudo usermod -aG %1 $USER")
         .arg(device.groupName, portName);
 }
 
@@ -99,7 +106,8 @@ QString ExplainAccessDenied(const QString& portName)
     {
     };
     if (::stat(QFile::encodeName(portName).constData(), &info) != 0)
-        return QStringLiteral("Permission denied: your user may not open %1.").arg(portName);
+        return QCoreApplication::translate("OpenFailure", "Permission denied: your user may not open %1.")
+            .arg(portName);
     const passwd* owner = ::getpwuid(info.st_uid);
     TDeviceAccess device;
     device.mode = info.st_mode;
@@ -231,17 +239,22 @@ QString ExplainBusy(const QString& portName, const QStringList& lockDirs)
     if (holder == 0)
         holder = openedBy(portName);
     if (holder == 0 && lock)
-        return QStringLiteral("%1 is marked as in use by the lock file %2, but the program that made it "
-                              "(process %3) has ended. Remove the lock file with the command below, then "
-                              "choose the port again:\n%4rm %2")
+        return QCoreApplication::translate(
+                   "OpenFailure", "%1 is marked as in use by the lock file %2, but the program that made it "
+                                  "(process %3) has ended. Remove the lock file with the command below, then "
+                                  "choose the port again:\n%4rm %2")
             .arg(portName, lock->path, QString::number(lock->pid),
                  lock->removable ? QString() : QStringLiteral("sudo "));
     const QString program = holder > 0 ? programName(holder) : QString();
-    const QString who = program.isEmpty()
-                            ? QStringLiteral("another program (a terminal program, a modem or GPS "
-                                             "service, or another copy of this tool)")
-                            : QStringLiteral("another program: %1 (process %2)").arg(program).arg(holder);
-    return QStringLiteral("%1 is in use by %2. Close that program, then choose the port again.")
+    const QString who =
+        program.isEmpty() ? QCoreApplication::translate("OpenFailure",
+                                                        "another program (a terminal program, a modem or GPS "
+                                                        "service, or another copy of this tool)")
+                          : QCoreApplication::translate("OpenFailure", "another program: %1 (process %2)")
+                                .arg(program)
+                                .arg(holder);
+    return QCoreApplication::translate("OpenFailure",
+                                       "%1 is in use by %2. Close that program, then choose the port again.")
         .arg(portName, who);
 }
 

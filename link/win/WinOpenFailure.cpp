@@ -1,5 +1,7 @@
 #include "link/OpenFailureCauses.h"
 
+#include <QCoreApplication>
+
 // Windows tells the causes by the open's own error (link/win/WinSerialPort.cpp): the device shows
 // nothing more, and there are no lock files or device groups.
 
@@ -10,12 +12,16 @@ std::optional<TOpenFailure> DeviceOpenFailure(const QString&)
 
 QString ExplainAccessDenied(const QString& portName)
 {
-    return QStringLiteral("Permission denied: Windows does not let your user open %1.").arg(portName);
+    return QCoreApplication::translate("OpenFailure",
+                                       "Permission denied: Windows does not let your user open %1.")
+        .arg(portName);
 }
 
 QString ExplainBusy(const QString& portName)
 {
-    return QStringLiteral("%1 is in use by another program (Windows gives a serial port to one program at a "
-                          "time). Close that program, then choose the port again.")
+    return QCoreApplication::translate(
+               "OpenFailure",
+               "%1 is in use by another program (Windows gives a serial port to one program at a "
+               "time). Close that program, then choose the port again.")
         .arg(portName);
 }
