@@ -16,6 +16,20 @@ set(qtPlugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 install(FILES ${qtPlugins}/platforms/qwindows.dll ${qtPlugins}/platforms/qoffscreen.dll DESTINATION platforms)
 install(DIRECTORY ${qtPlugins}/styles/ DESTINATION styles FILES_MATCHING PATTERN "*.dll")
 
+# Qt's own catalogues (file windows, standard buttons, line-edit menus) for the languages of ours,
+# where the tool looks for them beside itself (i18n/Language.cpp); ours are built into the programs.
+# A .qm file is the same on every platform: Debian's (qt6-translations-l10n) serve where the Qt for
+# Windows build has none.
+find_path(TOLVANE_QT_CATALOGUES qtbase_de.qm NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+    PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} ${QT_HOST_PATH}/share/qt6/translations
+          /usr/share/qt6/translations)
+if(NOT TOLVANE_QT_CATALOGUES)
+    message(FATAL_ERROR "Qt's catalogues (qtbase_de.qm) not found: install qt6-translations-l10n")
+endif()
+foreach(language ${TOLVANE_LANGUAGES})
+    install(FILES ${TOLVANE_QT_CATALOGUES}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+
 # The MinGW runtime (the compiler's posix-thread flavour) every program loads.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     find_file(TOLVANE_RUNTIME_${runtime} ${runtime} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH

@@ -3,8 +3,12 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libbenchmark-dev)
-DISPLAY_PACKAGES=(xvfb xauth)
+# qt6-l10n-tools and qt6-tools-dev build the catalogues (lupdate, lrelease, Qt6LinguistTools);
+# qt6-translations-l10n holds Qt's own catalogues, which the tool loads beside its own.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libbenchmark-dev
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# The Japanese pictures need a CJK font.
+DISPLAY_PACKAGES=(xvfb xauth fonts-noto-cjk)
 # The Orca session of scripts/test: the screen reader, its AT-SPI bindings, a window manager, keys,
 # the speech server.
 ORCA_PACKAGES=(orca python3-pyatspi xdotool openbox xvfb dbus-x11 at-spi2-core speech-dispatcher)

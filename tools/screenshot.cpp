@@ -2,7 +2,7 @@
 // normally the demo decoder's), connects, waits until the pages are filled, and saves one PNG a page;
 // with a port, also the "File" menu open, the restore question and a comparison.
 //
-//   tolvane-screenshot OUTDIR [PORT] [--dialogs]
+//   tolvane-screenshot OUTDIR [PORT] [--dialogs] [--lang LANGUAGE]
 //
 // With --dialogs the dialogs and a File action's progress window are taken too (dialog-*.png,
 // progress.png). With --open-error it chooses the port, waits for the error box that says why it
@@ -15,8 +15,10 @@
 #include "dialogs/AppDialogs.h"
 #include "dialogs/AppFileDialogs.h"
 #include "dialogs/SetupChanges.h"
+#include "i18n/Language.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -141,6 +143,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments();
+    // The pictures in another language: --lang de, as the tool takes it.
+    const QString languageWarning = Language::install(Language::takeFromCommandLine(args));
+    if (!languageWarning.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(languageWarning));
     if (args.size() == 4 && args.at(1) == QLatin1String("--open-error"))
         return shootOpenError(args.at(2), args.at(3));
     const bool dialogs = args.removeAll(QStringLiteral("--dialogs")) > 0;
@@ -170,7 +176,9 @@ int main(int argc, char* argv[])
         window.CommListBoxClick();
         const bool filled = waitFor(
             [&] {
-                return window.logLines().contains(QStringLiteral("Upper limit for 6M received")) &&
+                return window.logLines().contains(Texts::translated(Texts::LimitReceivedPrefix) +
+                                                  QStringLiteral("6M") +
+                                                  Texts::translated(Texts::LimitReceivedSuffix)) &&
                        !window.statusPanel(0).isEmpty() && !window.statusPanel(2).isEmpty();
             },
             20000);
@@ -194,11 +202,13 @@ int main(int argc, char* argv[])
 
     // Each dialog with a typical text, taken while it is up and then closed.
     const std::pair<const char*, std::function<void()>> boxes[] = {
-        {"dialog-error.png", [&] { appDialogs.ShowError(QStringLiteral("Error opening /dev/ttyUSB0")); }},
-        {"dialog-notice.png",
-         [&] { appDialogs.ShowNotice(QStringLiteral("Turn VFO knob to acquire Icom CI-V address")); }},
+        {"dialog-error.png",
+         [&] {
+             appDialogs.ShowError(Texts::translated(Texts::ErrorOpening) + QStringLiteral("/dev/ttyUSB0"));
+         }},
+        {"dialog-notice.png", [&] { appDialogs.ShowNotice(Texts::translated(Texts::CivSearch)); }},
         {"dialog-confirm.png",
-         [&] { appDialogs.AskYesNo(QStringLiteral("Reset Band Limits to factory defaults?"), QString()); }},
+         [&] { appDialogs.AskYesNo(Texts::translated(Texts::AskLimitDefaults), QString()); }},
         {"dialog-limit.png", [&] { appDialogs.AskLimit(QStringLiteral("20M"), QStringLiteral("14350")); }},
         {"dialog-network-port.png",
          [&] {
@@ -219,8 +229,9 @@ int main(int argc, char* argv[])
         show();
     }
     // The progress window of a File action, part way.
-    fileDialogs.BeginProgress(QStringLiteral("Reading the decoder"), 3);
-    fileDialogs.SetProgress(2, QStringLiteral("Reading the decoder: band limits"));
+    fileDialogs.BeginProgress(TfmMain::tr("Reading the decoder"), 3);
+    fileDialogs.SetProgress(2, TfmMain::tr("Reading the decoder") + QStringLiteral(": ") +
+                                   QCoreApplication::translate("TDecoderSession", "band limits"));
     if (auto* progress = window.findChild<QProgressDialog*>()) {
         progress->show();
         waitFor([] { return false; }, 300);

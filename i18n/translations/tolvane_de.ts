@@ -5,78 +5,78 @@
     <name>Catalogue</name>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>Radio 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät 1</translation>
     </message>
     <message>
         <source>Radio 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät 2</translation>
     </message>
     <message>
         <source>Radio 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät 3</translation>
     </message>
     <message>
         <source>Radio 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät 4</translation>
     </message>
     <message>
         <source>Band Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Banddaten</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>PC App</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Programm</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>list the serial ports, with what the system knows of each</source>
-        <translation type="unfinished"></translation>
+        <translation>listet die seriellen Schnittstellen mit allem, was das System über jede weiß</translation>
     </message>
     <message>
         <source>find the link rate and print it and the firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ermittelt die Baudrate und gibt sie und die Firmware-Version aus</translation>
     </message>
     <message>
         <source>print the whole setup (--json: as a setup file)</source>
-        <translation type="unfinished"></translation>
+        <translation>gibt die ganze Konfiguration aus (--json: als Konfigurationsdatei)</translation>
     </message>
     <message>
         <source>save the whole setup to FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>speichert die ganze Konfiguration in FILE</translation>
     </message>
     <message>
         <source>write FILE&apos;s setup to the decoder, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibt die Konfiguration aus FILE in den Decoder, nach Rückfrage (--yes: ohne)</translation>
     </message>
     <message>
         <source>print the settings that differ from FILE; exit 1 when any do</source>
-        <translation type="unfinished"></translation>
+        <translation>gibt die Einstellungen aus, die von FILE abweichen; Exit-Code 1, wenn es welche gibt</translation>
     </message>
     <message>
         <source>change one thing, read it back and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ändert eine Einstellung, liest sie zurück und bestätigt sie</translation>
     </message>
     <message>
         <source>factory values of one group, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>setzt eine Gruppe auf Werkseinstellungen, nach Rückfrage (--yes: ohne)</translation>
     </message>
     <message>
         <source>one line per change of band or frequency, until Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile je Wechsel von Band oder Frequenz, bis Strg+C</translation>
     </message>
     <message>
         <source>Usage: tolvane-cli COMMAND [options] [arguments]
@@ -84,7 +84,11 @@ Reads and changes the setup of a Tolvane band decoder from the command line.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tolvane-cli COMMAND [Optionen] [Argumente]
+Liest und ändert die Konfiguration eines Tolvane-Banddecoders von der Kommandozeile aus.
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
@@ -93,1602 +97,1616 @@ refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be o
 130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
 a write after the step under way (a second signal: at once), and the messages say what was written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&quot;tolvane-cli COMMAND --help&quot; sagt mehr. Exit-Codes: 0 erledigt; 1 der Decoder hat nicht geantwortet,
+abgelehnt oder weicht ab (diff); 2 falscher Aufruf oder fehlerhafte Datei; 3 die Schnittstelle ließ sich nicht öffnen;
+130 unterbrochen mit Strg+C (SIGINT), 143 mit SIGTERM: eine Frage oder ein Warten endet sofort,
+ein Schreibvorgang nach dem laufenden Schritt (ein zweites Signal: sofort), und die Meldungen sagen, was geschrieben wurde.
+</translation>
     </message>
     <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--lang LANGUAGE, bei jedem Befehl, spricht LANGUAGE (de, es, ja, en) oder nutzt den Katalog FILE.qm;
+TOLVANE_LANG bewirkt dasselbe.
+</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind %2</translation>
     </message>
     <message>
         <source>This text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text.</translation>
     </message>
     <message>
         <source>The decoder&apos;s port, named as the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle des Decoders, so benannt wie im Fenster aufgeführt.</translation>
     </message>
     <message>
         <source>Use this link rate instead of searching (1200 to 57600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Baudrate verwenden statt sie zu suchen (1200 bis 57600).</translation>
     </message>
     <message>
         <source>Address radio N, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät N ansprechen, 1 bis 4 (Vorgabe 1).</translation>
     </message>
     <message>
         <source>Give up when the decoder has not answered for S seconds (default 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgeben, wenn der Decoder S Sekunden lang nicht geantwortet hat (Vorgabe 15).</translation>
     </message>
     <message>
         <source>No progress on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fortschritt auf der Standardfehlerausgabe.</translation>
     </message>
     <message>
         <source>Print the setup file&apos;s JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON der Konfigurationsdatei ausgeben.</translation>
     </message>
     <message>
         <source>Do not ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nachfragen.</translation>
     </message>
     <message>
         <source>%1 needs --port PORT (&quot;tolvane-cli ports&quot; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht --port PORT (&quot;tolvane-cli ports&quot; listet sie auf)</translation>
     </message>
     <message>
         <source>--rate &quot;%1&quot;: allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate &quot;%1&quot;: erlaubt sind 1200, 2400, 4800, 9600, 19200, 38400, 57600</translation>
     </message>
     <message>
         <source>--radio &quot;%1&quot;: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--radio &quot;%1&quot;: erlaubt sind 1 bis 4</translation>
     </message>
     <message>
         <source>--timeout &quot;%1&quot;: allowed is a whole number of seconds from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout &quot;%1&quot;: erlaubt ist eine ganze Zahl von Sekunden von 1 bis %2</translation>
     </message>
     <message>
         <source>%1 takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine FILE</translation>
     </message>
     <message>
         <source>reset takes one of radio, antennas, limits</source>
-        <translation type="unfinished"></translation>
+        <translation>reset erwartet eines von radio, antennas, limits</translation>
     </message>
     <message>
         <source>set %1 takes a band and a value: set %1 20M %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 erwartet ein Band und einen Wert: set %1 20M %2</translation>
     </message>
     <message>
         <source>band &quot;%1&quot;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Band &quot;%1&quot;: erlaubt sind %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: allowed is a whole number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;: erlaubt ist eine ganze Zahl von 0 bis %3</translation>
     </message>
     <message>
         <source>antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>limit in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze in kHz</translation>
     </message>
     <message>
         <source>set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94</source>
-        <translation type="unfinished"></translation>
+        <translation>set radio erwartet KEY=VALUE-Paare, z. B. set radio type=Icom civ=94</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: write KEY=VALUE, e.g. rate=19200</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: KEY=VALUE schreiben, z. B. rate=19200</translation>
     </message>
     <message>
         <source>set takes antenna, limit or radio</source>
-        <translation type="unfinished"></translation>
+        <translation>set erwartet antenna, limit oder radio</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keine Argumente</translation>
     </message>
     <message>
         <source>Interrupted: the write under way ends first; interrupt again to stop at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: der laufende Schreibvorgang endet zuerst; erneut unterbrechen, um sofort anzuhalten</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät-Nr.</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätetyp</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate Funkgerät</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V-Adresse</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux RS-232</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter Nr.</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Band </source>
-        <translation type="unfinished"></translation>
+        <translation>Band </translation>
     </message>
     <message>
         <source>antenna %1, limit %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne %1, Grenze %2 kHz</translation>
     </message>
     <message>
         <source>decoder %1, file %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder %1, Datei %2
+</translation>
     </message>
     <message>
         <source>cannot open %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht öffnen
+</translation>
     </message>
     <message>
         <source>The port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle ist verschwunden.</translation>
     </message>
     <message>
         <source>Trying %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche %1 bit/s</translation>
     </message>
     <message>
         <source>interrupted before a decoder answered on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen, bevor ein Decoder an %1 geantwortet hat</translation>
     </message>
     <message>
         <source>no decoder answered on %1 as radio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Decoder hat an %1 als Funkgerät %2 geantwortet</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese den Decoder</translation>
     </message>
     <message>
         <source>Writing the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe: %1</translation>
     </message>
     <message>
         <source>interrupted while reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen des Decoders unterbrochen</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen</translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gespeichert in </translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder (%n settings change)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aus %2 in den Decoder schreiben (%n Einstellung ändert sich)?</numerusform>
+            <numerusform>%1 aus %2 in den Decoder schreiben (%n Einstellungen ändern sich)?</numerusform>
         </translation>
     </message>
     <message>
         <source>interrupted; nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen; nichts wiederhergestellt</translation>
     </message>
     <message>
         <source>nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts wiederhergestellt</translation>
     </message>
     <message>
         <source>restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen aus %1</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt aus %1: %2</translation>
     </message>
     <message>
         <source>antenna %1 set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für %1 auf %2 gesetzt</translation>
     </message>
     <message>
         <source>limit %1 set to %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze für %1 auf %2 kHz gesetzt</translation>
     </message>
     <message>
         <source>radio setup written</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration geschrieben</translation>
     </message>
     <message>
         <source>interrupted; nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen; nichts zurückgesetzt</translation>
     </message>
     <message>
         <source>nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zurückgesetzt</translation>
     </message>
     <message>
         <source>reset interrupted: sent, not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen unterbrochen: gesendet, nicht bestätigt</translation>
     </message>
     <message>
         <source>the decoder did not confirm the reset</source>
-        <translation type="unfinished"></translation>
+        <translation>der Decoder hat das Zurücksetzen nicht bestätigt</translation>
     </message>
     <message>
         <source> kHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>the decoder stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>der Decoder antwortet nicht mehr</translation>
     </message>
 </context>
 <context>
     <name>DecoderSetup</name>
     <message>
         <source>radio number %1: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät-Nr. %1: erlaubt sind 1 bis 4</translation>
     </message>
     <message>
         <source>radio type %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätetyp %1: erlaubt sind 0 bis %2</translation>
     </message>
     <message>
         <source>radio rate %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate Funkgerät %1: erlaubt sind 0 bis %2</translation>
     </message>
     <message>
         <source>aux output %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux-Ausgang %1: erlaubt sind 0 bis %2</translation>
     </message>
     <message>
         <source>switch %1: allowed are %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter %1: erlaubt sind %2 bis %3</translation>
     </message>
     <message>
         <source>target %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1: erlaubt sind 0 bis %2</translation>
     </message>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennen</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bandgrenze</translation>
     </message>
     <message numerus="yes">
         <source>%n band limits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bandgrenze</numerusform>
+            <numerusform>%n Bandgrenzen</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
 </context>
 <context>
     <name>NetworkPortName</name>
     <message>
         <source>&quot;%1&quot; is not a network port: %2. Expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Netzwerkschnittstelle: %2. Erwartet wird %3.</translation>
     </message>
     <message>
         <source>the &quot;[&quot; of the IPv6 address is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die &quot;[&quot; der IPv6-Adresse wird nicht geschlossen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine IPv6-Adresse</translation>
     </message>
     <message>
         <source>the port number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Portnummer fehlt</translation>
     </message>
     <message>
         <source>an IPv6 address goes in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>eine IPv6-Adresse steht in eckigen Klammern</translation>
     </message>
     <message>
         <source>the host is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Host fehlt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a host name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Hostname und keine Adresse</translation>
     </message>
     <message>
         <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation type="unfinished"></translation>
+        <translation>es beginnt weder mit rfc2217:// noch mit tcp://</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT oder tcp://HOST:PORT, zum Beispiel rfc2217://192.168.1.20:7001 oder rfc2217://[::1]:7001</translation>
     </message>
 </context>
 <context>
     <name>OpenFailure</name>
     <message>
         <source>%1 is no longer present: it was unplugged or renamed since the list was drawn. Plug it in again, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden: die Schnittstelle wurde abgezogen oder umbenannt, seit die Liste erstellt wurde. Stecken Sie sie wieder ein oder wählen Sie eine andere Schnittstelle.</translation>
     </message>
     <message>
         <source>The system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat keinen Grund genannt.</translation>
     </message>
     <message>
         <source>Permission denied: your user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Ihr Benutzer darf %1 nicht öffnen.</translation>
     </message>
     <message>
         <source>%1 is in use by another program. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm belegt. Schließen Sie dieses Programm und wählen Sie die Schnittstelle dann erneut.</translation>
     </message>
     <message>
         <source>Permission denied: only %1 may open %2. Ask the computer&apos;s administrator to give the serial ports to a group you can join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: nur %1 darf %2 öffnen. Bitten Sie den Administrator des Computers, die seriellen Schnittstellen einer Gruppe zu geben, der Sie beitreten können.</translation>
     </message>
     <message>
         <source>Permission denied: your user joined the group %1, which may open %2, after this login began. Log out and in again (or restart the computer): the new group counts from the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Ihr Benutzer ist der Gruppe %1, die %2 öffnen darf, erst nach Beginn dieser Anmeldung beigetreten. Melden Sie sich ab und wieder an (oder starten Sie den Computer neu): die neue Gruppe gilt ab der nächsten Anmeldung.</translation>
     </message>
     <message>
         <source>Permission denied: only members of the group %1 may open %2. Join the group with the command below, then log out and in again (a new group counts from the next login):
 sudo usermod -aG %1 $USER</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: nur Mitglieder der Gruppe %1 dürfen %2 öffnen. Treten Sie der Gruppe mit dem folgenden Befehl bei, melden Sie sich dann ab und wieder an (eine neue Gruppe gilt ab der nächsten Anmeldung):
+sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then choose the port again:
 %4rm %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durch die Sperrdatei %2 als belegt markiert, aber das Programm, das sie angelegt hat (Prozess %3), ist beendet. Entfernen Sie die Sperrdatei mit dem folgenden Befehl und wählen Sie die Schnittstelle dann erneut:
+%4rm %2</translation>
     </message>
     <message>
         <source>another program (a terminal program, a modem or GPS service, or another copy of this tool)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm (ein Terminalprogramm, ein Modem- oder GPS-Dienst oder eine weitere Instanz dieses Programms)</translation>
     </message>
     <message>
         <source>another program: %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm: %1 (Prozess %2)</translation>
     </message>
     <message>
         <source>%1 is in use by %2. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird belegt von %2. Schließen Sie dieses Programm und wählen Sie die Schnittstelle dann erneut.</translation>
     </message>
     <message>
         <source>Permission denied: Windows does not let your user open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Windows lässt Ihren Benutzer %1 nicht öffnen.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm belegt (Windows gibt eine serielle Schnittstelle immer nur einem Programm). Schließen Sie dieses Programm und wählen Sie die Schnittstelle dann erneut.</translation>
     </message>
 </context>
 <context>
     <name>PortLister</name>
     <message>
         <source>serial </source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. </translation>
     </message>
 </context>
 <context>
     <name>SetupFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Pipe (FIFO)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>unknown key; allowed are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel; erlaubt sind %1</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt ist eine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt sind %2</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are true and false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt sind true und false</translation>
     </message>
     <message>
         <source>must be an object with the keys %1</source>
-        <translation type="unfinished"></translation>
+        <translation>muss ein Objekt mit den Schlüsseln %1 sein</translation>
     </message>
     <message>
         <source>missing; the radio section needs all of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt; der Abschnitt radio braucht alle von %1</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF (FF lets the decoder find the address)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt sind zwei Hex-Ziffern 00 bis FF (mit FF sucht der Decoder die Adresse selbst)</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt sind zwei Hex-Ziffern 00 bis FF</translation>
     </message>
     <message>
         <source>must be an object with one antenna for each of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>muss ein Objekt mit einer Antenne für jedes von %1 sein</translation>
     </message>
     <message>
         <source>missing; the decoder takes all twelve antennas at once, so the section needs every band</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt; der Decoder übernimmt alle zwölf Antennen auf einmal, deshalb braucht der Abschnitt jedes Band</translation>
     </message>
     <message>
         <source>must be an object of band names (%1) and limits in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>muss ein Objekt aus Bandnamen (%1) und Grenzen in kHz sein</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1: not a setup file: JSON error at line %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Konfigurationsdatei: JSON-Fehler in Zeile %2, Spalte %3: %4</translation>
     </message>
     <message>
         <source>%1: not a setup file: it must be one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Konfigurationsdatei: sie muss ein einzelnes JSON-Objekt sein</translation>
     </message>
     <message>
         <source>appears more than once; each key may appear once</source>
-        <translation type="unfinished"></translation>
+        <translation>kommt mehr als einmal vor; jeder Schlüssel darf einmal vorkommen</translation>
     </message>
     <message>
         <source>missing; a setup file holds &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt; eine Konfigurationsdatei enthält &quot;format&quot;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt ist &quot;%2&quot;</translation>
     </message>
     <message>
         <source>missing; this tool reads version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt; dieses Programm liest Version %1</translation>
     </message>
     <message>
         <source>%1 is newer than this tool reads (version %2); use a newer tool</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist neuer, als dieses Programm liest (Version %2); verwenden Sie ein neueres Programm</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erlaubt; erlaubt ist ein Text</translation>
     </message>
     <message>
         <source>holds none of &quot;radio&quot;, &quot;antennas&quot; and &quot;limits_khz&quot; with a value: nothing to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keines von &quot;radio&quot;, &quot;antennas&quot; und &quot;limits_khz&quot; mit einem Wert: nichts wiederherzustellen</translation>
     </message>
     <message>
         <source>%1: cannot read: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht lesbar: es ist %2, keine normale Datei</translation>
     </message>
     <message>
         <source>%1: reading interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Lesen unterbrochen</translation>
     </message>
     <message>
         <source>%1: cannot read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht lesbar: %2</translation>
     </message>
     <message>
         <source>%1: not a setup file: larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Konfigurationsdatei: größer als %2 Bytes</translation>
     </message>
     <message>
         <source>%1: cannot write: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht schreibbar: %2</translation>
     </message>
     <message>
         <source>it is %1, not a regular file; choose a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine normale Datei; wählen Sie einen Dateinamen</translation>
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht gelesen)</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät-Nr.</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätetyp</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate Funkgerät</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V-Adresse</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux RS-232</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter Nr.</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Antenna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne %1</translation>
     </message>
     <message>
         <source>Limit %1 (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze %1 (kHz)</translation>
     </message>
 </context>
 <context>
     <name>SetupOperations</name>
     <message>
         <source>%1: decoder %2, file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Decoder %2, Datei %3</translation>
     </message>
     <message>
         <source>; verified</source>
-        <translation type="unfinished"></translation>
+        <translation>; geprüft</translation>
     </message>
     <message>
         <source>%1 interrupted; %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterbrochen; %2%3</translation>
     </message>
     <message>
         <source>; not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht geprüft</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>%1: %2, but not verified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, aber nicht geprüft: %3</translation>
     </message>
     <message>
         <source> not verified: the decoder holds other values</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht geprüft: der Decoder enthält andere Werte</translation>
     </message>
 </context>
 <context>
     <name>TAnnouncer</name>
     <message numerus="yes">
         <source>%n more lines in the message log</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Zeile im Meldungsprotokoll</numerusform>
+            <numerusform>%n weitere Zeilen im Meldungsprotokoll</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>before the last item of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
 </context>
 <context>
     <name>TAppFileDialogs</name>
     <message>
         <source>Decoder setups (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder-Konfigurationen (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save Setup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in Datei speichern</translation>
     </message>
 </context>
 <context>
     <name>TComm</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
 </context>
 <context>
     <name>TDecoderSession</name>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennen</translation>
     </message>
     <message>
         <source>band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandgrenzen</translation>
     </message>
     <message>
         <source>limit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze %1</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>written: </source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben: </translation>
     </message>
     <message>
         <source>; sent, not confirmed: </source>
-        <translation type="unfinished"></translation>
+        <translation>; gesendet, nicht bestätigt: </translation>
     </message>
     <message>
         <source>; not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht geschrieben: </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>the decoder did not send its %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Decoder hat nicht gesendet: %1</translation>
     </message>
     <message>
         <source>the read stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen wurde angehalten</translation>
     </message>
 </context>
 <context>
     <name>TDemoEmulator</name>
     <message>
         <source>The decoder emulator %1 is missing or cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder-Emulator %1 fehlt oder lässt sich nicht ausführen</translation>
     </message>
     <message>
         <source>The decoder emulator did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder-Emulator ist nicht gestartet: %1</translation>
     </message>
     <message>
         <source>The decoder emulator named no port within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder-Emulator hat innerhalb von %1 s keine Schnittstelle genannt</translation>
     </message>
     <message>
         <source>The decoder emulator ended at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder-Emulator hat sich sofort beendet: %1</translation>
     </message>
 </context>
 <context>
     <name>TNetworkPort</name>
     <message>
         <source>connection refused by {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung von {endpoint} abgelehnt</translation>
     </message>
     <message>
         <source>host not found: {host}</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nicht gefunden: {host}</translation>
     </message>
     <message>
         <source>{endpoint} closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>network unreachable on the way to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk auf dem Weg zu {endpoint} nicht erreichbar</translation>
     </message>
     <message>
         <source>not allowed to connect to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Erlaubnis, mit {endpoint} zu verbinden</translation>
     </message>
     <message>
         <source>no answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort von %1 innerhalb von %2 s</translation>
     </message>
     <message>
         <source>no RFC 2217 answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine RFC-2217-Antwort von %1 innerhalb von %2 s</translation>
     </message>
     <message>
         <source>%1 refused RFC 2217 port control</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die RFC-2217-Portsteuerung abgelehnt</translation>
     </message>
     <message>
         <source>network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsprogramm des Tolvane-Banddecoders.</translation>
     </message>
     <message>
         <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT nach den seriellen Schnittstellen des Systems aufführen (wiederholbar): eine Schnittstelle, die das System nicht aufführt, oder ein Decoder im Netzwerk als rfc2217://HOST:PORT oder tcp://HOST:PORT.</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Demo-Decoder auf einem Pseudo-Terminal starten und seine Schnittstelle aufführen.</translation>
     </message>
     <message>
         <source>Show the tool in LANGUAGE (de, es, ja, en) or with the catalogue FILE.qm instead of the system&apos;s language; TOLVANE_LANG does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm in LANGUAGE (de, es, ja, en) oder mit dem Katalog FILE.qm statt in der Sprache des Systems zeigen; TOLVANE_LANG bewirkt dasselbe.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1
+</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Connected at </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit </translation>
     </message>
     <message>
         <source> baud</source>
-        <translation type="unfinished"></translation>
+        <translation> Baud</translation>
     </message>
     <message>
         <source>No band data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Banddaten</translation>
     </message>
     <message>
         <source>No Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Frequenz</translation>
     </message>
     <message>
         <source>Set radio configuration to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration auf Werkseinstellungen setzen?</translation>
     </message>
     <message>
         <source>Reset antenna assignements to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenzuordnung auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset Band Limits to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandgrenzen auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Radio setup set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration auf Werkseinstellungen gesetzt</translation>
     </message>
     <message>
         <source>Antenna assignments set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenzuordnung auf Werkseinstellungen gesetzt</translation>
     </message>
     <message>
         <source>Band limits set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandgrenzen auf Werkseinstellungen gesetzt</translation>
     </message>
     <message>
         <source>Disconected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Using </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwende </translation>
     </message>
     <message>
         <source>Error closing COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schließen der COM-Schnittstelle</translation>
     </message>
     <message>
         <source>Error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von </translation>
     </message>
     <message>
         <source>Antenna assignments updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenzuordnung aktualisiert</translation>
     </message>
     <message>
         <source>Radio configuration updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration aktualisiert</translation>
     </message>
     <message>
         <source>Band limit updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandgrenze aktualisiert</translation>
     </message>
     <message>
         <source>Turn VFO knob to acquire Icom CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO-Knopf drehen, um die Icom-CI-V-Adresse zu ermitteln</translation>
     </message>
     <message>
         <source>Icom CI-V address set to </source>
-        <translation type="unfinished"></translation>
+        <translation>Icom-CI-V-Adresse gesetzt auf </translation>
     </message>
     <message>
         <source>Tolvane Firmware Version:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane-Firmware-Version:  </translation>
     </message>
     <message>
         <source> KHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>Radio configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration empfangen</translation>
     </message>
     <message>
         <source>Icom CI-V address must be 2 characters (0-9, A-F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Icom-CI-V-Adresse muss aus 2 Zeichen bestehen (0-9, A-F)</translation>
     </message>
     <message>
         <source>Antenna configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenzuordnung empfangen</translation>
     </message>
     <message>
         <source>Upper limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für </translation>
     </message>
     <message>
         <source> received</source>
-        <translation type="unfinished"></translation>
+        <translation> empfangen</translation>
     </message>
     <message>
         <source>Enter the upper limit as a whole number from 0 to 65535 (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Obergrenze als ganze Zahl von 0 bis 65535 ein (kHz)</translation>
     </message>
     <message>
         <source>Connected (rate set at the remote end)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden (Baudrate an der Gegenstelle eingestellt)</translation>
     </message>
     <message>
         <source>Add &amp;Network Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzwerkschnittstelle hinzufügen...</translation>
     </message>
     <message>
         <source>Lists a decoder on the network (RFC 2217 or raw TCP) after the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt einen Decoder im Netzwerk (RFC 2217 oder reines TCP) nach den Schnittstellen auf</translation>
     </message>
 </context>
 <context>
     <name>TfmConfirm</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>TfmError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfmGetFreq</name>
     <message>
         <source>Upper Band Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Bandgrenze</translation>
     </message>
     <message>
         <source>Frequency (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (kHz)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Enter top limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze eingeben für </translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Tolvane Decoder Setup v1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Decoder Setup v1.2</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Link status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstellen</translation>
     </message>
     <message>
         <source>Choose the decoder&apos;s serial port; Disable closes the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle des Decoders wählen; Trennen schließt die Schnittstelle</translation>
     </message>
     <message>
         <source>&amp;Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Funkgerät</translation>
     </message>
     <message>
         <source>Radio Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerätekonfiguration</translation>
     </message>
     <message>
         <source>&amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummer</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>C&amp;I-V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;I-V</translation>
     </message>
     <message>
         <source>CI-V</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V</translation>
     </message>
     <message>
         <source>Icom CI-V address, two hex digits; enter FF for auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Icom-CI-V-Adresse, zwei Hex-Ziffern; FF für automatische Erkennung eingeben</translation>
     </message>
     <message>
         <source>Enter FF for</source>
-        <translation type="unfinished"></translation>
+        <translation>FF eingeben für</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Erkennung</translation>
     </message>
     <message>
         <source>Ba&amp;ud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;ud</translation>
     </message>
     <message>
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud</translation>
     </message>
     <message>
         <source>Au&amp;x RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;x RS-232</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux RS-232</translation>
     </message>
     <message>
         <source>S&amp;witch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Ums&amp;chalter Nr.</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter Nr.</translation>
     </message>
     <message>
         <source>Radio &amp;Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät &amp;abfragen</translation>
     </message>
     <message>
         <source>Radio Ti&amp;meout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitlimit Funkgerät</translation>
     </message>
     <message>
         <source>Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziel</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkseinstellungen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antennen</translation>
     </message>
     <message>
         <source>Default Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardantennen</translation>
     </message>
     <message>
         <source>&amp;160:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;160:</translation>
     </message>
     <message>
         <source>Antenna for 160M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 160M</translation>
     </message>
     <message>
         <source>&amp;80:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;80:</translation>
     </message>
     <message>
         <source>Antenna for 80M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 80M</translation>
     </message>
     <message>
         <source>&amp;75:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;75:</translation>
     </message>
     <message>
         <source>Antenna for 75M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 75M</translation>
     </message>
     <message>
         <source>&amp;60:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60:</translation>
     </message>
     <message>
         <source>Antenna for 60M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 60M</translation>
     </message>
     <message>
         <source>&amp;40:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;40:</translation>
     </message>
     <message>
         <source>Antenna for 40M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 40M</translation>
     </message>
     <message>
         <source>&amp;30:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30:</translation>
     </message>
     <message>
         <source>Antenna for 30M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 30M</translation>
     </message>
     <message>
         <source>&amp;20:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;20:</translation>
     </message>
     <message>
         <source>Antenna for 20M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 20M</translation>
     </message>
     <message>
         <source>1&amp;7:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;7:</translation>
     </message>
     <message>
         <source>Antenna for 17M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 17M</translation>
     </message>
     <message>
         <source>1&amp;5:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;5:</translation>
     </message>
     <message>
         <source>Antenna for 15M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 15M</translation>
     </message>
     <message>
         <source>1&amp;2:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2:</translation>
     </message>
     <message>
         <source>Antenna for 12M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 12M</translation>
     </message>
     <message>
         <source>1&amp;0:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0:</translation>
     </message>
     <message>
         <source>Antenna for 10M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 10M</translation>
     </message>
     <message>
         <source>&amp;6:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6:</translation>
     </message>
     <message>
         <source>Antenna for 6M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne für 6M</translation>
     </message>
     <message>
         <source>&amp;Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandgrenzen</translation>
     </message>
     <message>
         <source>Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandgrenzen</translation>
     </message>
     <message>
         <source>Upper frequency limit for each band (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Frequenzgrenze je Band (kHz)</translation>
     </message>
     <message>
         <source>Lower limit  is upper limit of the next lower band</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Untergrenze ist die Obergrenze des nächstniedrigeren Bandes</translation>
     </message>
     <message>
         <source>Upper limit for 160M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 160M in kHz</translation>
     </message>
     <message>
         <source>Press Enter or click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern Eingabetaste drücken oder klicken</translation>
     </message>
     <message>
         <source>Upper limit for 80M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 80M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 75M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 75M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 60M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 60M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 40M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 40M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 30M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 30M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 20M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 20M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 17M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 17M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 15M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 15M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 12M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 12M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 10M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 10M in kHz</translation>
     </message>
     <message>
         <source>Upper limit for 6M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze für 6M in kHz</translation>
     </message>
     <message>
         <source>Set to &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Werkseinstellungen</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>MsgMemo</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgMemo</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>the radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>die Funkgerätekonfiguration</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennen</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bandgrenze</translation>
     </message>
     <message>
         <source>%1 band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bandgrenzen</translation>
     </message>
     <message>
         <source>Serial port in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen:</translation>
     </message>
     <message>
         <source>Port %1 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle %1 verloren</translation>
     </message>
     <message>
         <source>Waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf </translation>
     </message>
     <message>
         <source>Port %1 back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle %1 wieder da</translation>
     </message>
     <message>
         <source>The decoder must be connected first: choose its port under Connection and wait until the lamp says Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder muss zuerst verbunden sein: wählen Sie seine Schnittstelle unter Verbindung und warten Sie, bis die Anzeige Verbunden meldet.</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese den Decoder</translation>
     </message>
     <message>
         <source>Restoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Save Setup to File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in Datei &amp;speichern...</translation>
     </message>
     <message>
         <source>Reads the whole setup from the decoder and saves it to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die ganze Konfiguration aus dem Decoder und speichert sie in einer Datei</translation>
     </message>
     <message>
         <source>&amp;Restore Setup from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration aus Datei &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>Writes a setup file to the decoder after showing what will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt eine Konfigurationsdatei in den Decoder, nachdem gezeigt wurde, was sich ändert</translation>
     </message>
     <message>
         <source>&amp;Compare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei &amp;vergleichen...</translation>
     </message>
     <message>
         <source>Shows the settings that differ between the decoder and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Einstellungen, die zwischen Decoder und Datei abweichen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Closes the tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Programm</translation>
     </message>
     <message>
         <source>Setup not saved to %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration nicht in %1 gespeichert: </translation>
     </message>
     <message>
         <source>Setup not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration nicht gespeichert: </translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gespeichert in </translation>
     </message>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen</translation>
     </message>
     <message>
         <source>Not compared: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verglichen: </translation>
     </message>
     <message>
         <source>Not compared with %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit %1 verglichen: </translation>
     </message>
     <message>
         <source>no differences</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Unterschiede</translation>
     </message>
     <message>
         <source>1 difference</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Unterschied</translation>
     </message>
     <message numerus="yes">
         <source>%n differences</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Unterschied</numerusform>
+            <numerusform>%n Unterschiede</numerusform>
         </translation>
     </message>
     <message>
         <source>Compared with %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 verglichen: %2</translation>
     </message>
     <message>
         <source>Restore Setup from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration aus Datei wiederherstellen</translation>
     </message>
     <message>
         <source>Nothing restored: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wiederhergestellt: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts aus %1 wiederhergestellt: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts aus %1 wiederhergestellt: abgebrochen</translation>
     </message>
     <message>
         <source>Restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen aus %1</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt aus %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TfmNetPort</name>
     <message>
         <source>Add Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkschnittstelle hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Network port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzwerkschnittstelle:</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>Enter %1.</source>
         <comment>%1 lists the forms of a network port&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie %1 ein.</translation>
     </message>
 </context>
 <context>
     <name>TfmNotifier</name>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfmSetupChanges</name>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Restore Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wiederherstellen</translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder?
 %n of the decoder&apos;s settings will change:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aus %2 in den Decoder schreiben?
+%n Einstellung des Decoders ändert sich:</numerusform>
+            <numerusform>%1 aus %2 in den Decoder schreiben?
+%n Einstellungen des Decoders ändern sich:</numerusform>
         </translation>
     </message>
     <message>
         <source>The decoder holds every setting of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder enthält jede Einstellung aus %1.</translation>
     </message>
     <message>
         <source>1 setting of %1 differs from the decoder&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einstellung aus %1 weicht vom Decoder ab:</translation>
     </message>
     <message numerus="yes">
         <source>%n settings of %1 differ from the decoder&apos;s:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einstellung aus %1 weicht vom Decoder ab:</numerusform>
+            <numerusform>%n Einstellungen aus %1 weichen vom Decoder ab:</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Demo decoder not started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Demo-Decoder nicht gestartet: </translation>
     </message>
 </context>
 </TS>

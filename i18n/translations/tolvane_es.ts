@@ -5,78 +5,78 @@
     <name>Catalogue</name>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir</translation>
     </message>
     <message>
         <source>Radio 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio 1</translation>
     </message>
     <message>
         <source>Radio 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio 2</translation>
     </message>
     <message>
         <source>Radio 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio 3</translation>
     </message>
     <message>
         <source>Radio 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio 4</translation>
     </message>
     <message>
         <source>Band Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de banda</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>PC App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación PC</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conmutador</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>list the serial ports, with what the system knows of each</source>
-        <translation type="unfinished"></translation>
+        <translation>lista los puertos serie, con lo que el sistema sabe de cada uno</translation>
     </message>
     <message>
         <source>find the link rate and print it and the firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>busca la velocidad del enlace y muestra esta y la versión del firmware</translation>
     </message>
     <message>
         <source>print the whole setup (--json: as a setup file)</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra toda la configuración (--json: como archivo de configuración)</translation>
     </message>
     <message>
         <source>save the whole setup to FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda toda la configuración en FILE</translation>
     </message>
     <message>
         <source>write FILE&apos;s setup to the decoder, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe la configuración de FILE en el decodificador, tras preguntar (--yes: sin preguntar)</translation>
     </message>
     <message>
         <source>print the settings that differ from FILE; exit 1 when any do</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra los ajustes que difieren de FILE; sale con 1 si hay alguno</translation>
     </message>
     <message>
         <source>change one thing, read it back and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia un ajuste, lo vuelve a leer y lo confirma</translation>
     </message>
     <message>
         <source>factory values of one group, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>valores de fábrica de un grupo, tras preguntar (--yes: sin preguntar)</translation>
     </message>
     <message>
         <source>one line per change of band or frequency, until Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea por cada cambio de banda o frecuencia, hasta Ctrl+C</translation>
     </message>
     <message>
         <source>Usage: tolvane-cli COMMAND [options] [arguments]
@@ -84,7 +84,11 @@ Reads and changes the setup of a Tolvane band decoder from the command line.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tolvane-cli COMMAND [opciones] [argumentos]
+Lee y cambia la configuración de un decodificador de banda Tolvane desde la línea de órdenes.
+
+Órdenes:
+</translation>
     </message>
     <message>
         <source>
@@ -93,1602 +97,1616 @@ refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be o
 130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
 a write after the step under way (a second signal: at once), and the messages say what was written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&quot;tolvane-cli COMMAND --help&quot; da más detalles. Códigos de salida: 0 hecho; 1 el decodificador no respondió,
+se negó o difiere (diff); 2 uso incorrecto o archivo erróneo; 3 no se pudo abrir el puerto;
+130 interrumpido con Ctrl+C (SIGINT), 143 con SIGTERM: una pregunta o una espera termina en el acto,
+una escritura tras el paso en curso (una segunda señal: en el acto), y los mensajes dicen qué se escribió.
+</translation>
     </message>
     <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--lang LANGUAGE, con cualquier orden, habla LANGUAGE (de, es, ja, en) o usa el catálogo FILE.qm;
+TOLVANE_LANG hace lo mismo.
+</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida &quot;%1&quot;; las órdenes son %2</translation>
     </message>
     <message>
         <source>This text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto.</translation>
     </message>
     <message>
         <source>The decoder&apos;s port, named as the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto del decodificador, con el nombre que muestra la ventana.</translation>
     </message>
     <message>
         <source>Use this link rate instead of searching (1200 to 57600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta velocidad de enlace en lugar de buscarla (1200 a 57600).</translation>
     </message>
     <message>
         <source>Address radio N, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirigirse a la radio N, de 1 a 4 (por defecto 1).</translation>
     </message>
     <message>
         <source>Give up when the decoder has not answered for S seconds (default 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desistir si el decodificador no ha respondido en S segundos (por defecto 15).</translation>
     </message>
     <message>
         <source>No progress on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin progreso en la salida de error estándar.</translation>
     </message>
     <message>
         <source>Print the setup file&apos;s JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el JSON del archivo de configuración.</translation>
     </message>
     <message>
         <source>Do not ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>No preguntar.</translation>
     </message>
     <message>
         <source>%1 needs --port PORT (&quot;tolvane-cli ports&quot; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita --port PORT (&quot;tolvane-cli ports&quot; los lista)</translation>
     </message>
     <message>
         <source>--rate &quot;%1&quot;: allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate &quot;%1&quot;: se admiten 1200, 2400, 4800, 9600, 19200, 38400, 57600</translation>
     </message>
     <message>
         <source>--radio &quot;%1&quot;: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--radio &quot;%1&quot;: se admite de 1 a 4</translation>
     </message>
     <message>
         <source>--timeout &quot;%1&quot;: allowed is a whole number of seconds from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout &quot;%1&quot;: se admite un número entero de segundos de 1 a %2</translation>
     </message>
     <message>
         <source>%1 takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espera un FILE</translation>
     </message>
     <message>
         <source>reset takes one of radio, antennas, limits</source>
-        <translation type="unfinished"></translation>
+        <translation>reset espera uno de radio, antennas, limits</translation>
     </message>
     <message>
         <source>set %1 takes a band and a value: set %1 20M %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 espera una banda y un valor: set %1 20M %2</translation>
     </message>
     <message>
         <source>band &quot;%1&quot;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>banda &quot;%1&quot;: se admiten %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: allowed is a whole number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;: se admite un número entero de 0 a %3</translation>
     </message>
     <message>
         <source>antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>antena</translation>
     </message>
     <message>
         <source>limit in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>límite en kHz</translation>
     </message>
     <message>
         <source>set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94</source>
-        <translation type="unfinished"></translation>
+        <translation>set radio espera pares KEY=VALUE, p. ej. set radio type=Icom civ=94</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: write KEY=VALUE, e.g. rate=19200</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: escriba KEY=VALUE, p. ej. rate=19200</translation>
     </message>
     <message>
         <source>set takes antenna, limit or radio</source>
-        <translation type="unfinished"></translation>
+        <translation>set espera antenna, limit o radio</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite argumentos</translation>
     </message>
     <message>
         <source>Interrupted: the write under way ends first; interrupt again to stop at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: primero termina la escritura en curso; interrumpa de nuevo para parar en el acto</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de radio</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de radio</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la radio</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección CI-V</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 aux.</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Conmutador n.º</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Band </source>
-        <translation type="unfinished"></translation>
+        <translation>Banda </translation>
     </message>
     <message>
         <source>antenna %1, limit %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>antena %1, límite %2 kHz</translation>
     </message>
     <message>
         <source>decoder %1, file %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>decodificador %1, archivo %2
+</translation>
     </message>
     <message>
         <source>cannot open %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1
+</translation>
     </message>
     <message>
         <source>The port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto ha desaparecido.</translation>
     </message>
     <message>
         <source>Trying %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando %1 bit/s</translation>
     </message>
     <message>
         <source>interrupted before a decoder answered on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido antes de que respondiera un decodificador en %1</translation>
     </message>
     <message>
         <source>no decoder answered on %1 as radio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún decodificador respondió en %1 como radio %2</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el decodificador</translation>
     </message>
     <message>
         <source>Writing the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo: %1</translation>
     </message>
     <message>
         <source>interrupted while reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido mientras se leía el decodificador</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido</translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada en </translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder (%n settings change)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Escribir %1 de %2 en el decodificador (cambia %n ajuste)?</numerusform>
+            <numerusform>¿Escribir %1 de %2 en el decodificador (cambian %n ajustes)?</numerusform>
         </translation>
     </message>
     <message>
         <source>interrupted; nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido; no se restauró nada</translation>
     </message>
     <message>
         <source>nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>no se restauró nada</translation>
     </message>
     <message>
         <source>restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>restauración desde %1</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado desde %1: %2</translation>
     </message>
     <message>
         <source>antenna %1 set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>antena de %1 puesta a %2</translation>
     </message>
     <message>
         <source>limit %1 set to %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>límite de %1 puesto a %2 kHz</translation>
     </message>
     <message>
         <source>radio setup written</source>
-        <translation type="unfinished"></translation>
+        <translation>configuración de radio escrita</translation>
     </message>
     <message>
         <source>interrupted; nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido; no se restableció nada</translation>
     </message>
     <message>
         <source>nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>no se restableció nada</translation>
     </message>
     <message>
         <source>reset interrupted: sent, not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>restablecimiento interrumpido: enviado, no confirmado</translation>
     </message>
     <message>
         <source>the decoder did not confirm the reset</source>
-        <translation type="unfinished"></translation>
+        <translation>el decodificador no confirmó el restablecimiento</translation>
     </message>
     <message>
         <source> kHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>the decoder stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>el decodificador dejó de responder</translation>
     </message>
 </context>
 <context>
     <name>DecoderSetup</name>
     <message>
         <source>radio number %1: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>número de radio %1: se admite de 1 a 4</translation>
     </message>
     <message>
         <source>radio type %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de radio %1: se admite de 0 a %2</translation>
     </message>
     <message>
         <source>radio rate %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad de la radio %1: se admite de 0 a %2</translation>
     </message>
     <message>
         <source>aux output %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>salida auxiliar %1: se admite de 0 a %2</translation>
     </message>
     <message>
         <source>switch %1: allowed are %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>conmutador %1: se admite de %2 a %3</translation>
     </message>
     <message>
         <source>target %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>destino %1: se admite de 0 a %2</translation>
     </message>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>configuración de radio</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>antenas</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 límite de banda</translation>
     </message>
     <message numerus="yes">
         <source>%n band limits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n límite de banda</numerusform>
+            <numerusform>%n límites de banda</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
 </context>
 <context>
     <name>NetworkPortName</name>
     <message>
         <source>&quot;%1&quot; is not a network port: %2. Expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un puerto de red: %2. Se espera %3.</translation>
     </message>
     <message>
         <source>the &quot;[&quot; of the IPv6 address is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>el &quot;[&quot; de la dirección IPv6 no se cierra</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una dirección IPv6</translation>
     </message>
     <message>
         <source>the port number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el número de puerto</translation>
     </message>
     <message>
         <source>an IPv6 address goes in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>una dirección IPv6 va entre corchetes</translation>
     </message>
     <message>
         <source>the host is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el host</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a host name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un nombre de host ni una dirección</translation>
     </message>
     <message>
         <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation type="unfinished"></translation>
+        <translation>no empieza por rfc2217:// ni por tcp://</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto debe ser un número de 1 a 65535</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT o tcp://HOST:PORT, por ejemplo rfc2217://192.168.1.20:7001 o rfc2217://[::1]:7001</translation>
     </message>
 </context>
 <context>
     <name>OpenFailure</name>
     <message>
         <source>%1 is no longer present: it was unplugged or renamed since the list was drawn. Plug it in again, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está: se desconectó o cambió de nombre desde que se trazó la lista. Vuelva a conectarlo o elija otro puerto.</translation>
     </message>
     <message>
         <source>The system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no dio ningún motivo.</translation>
     </message>
     <message>
         <source>Permission denied: your user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: su usuario no puede abrir %1.</translation>
     </message>
     <message>
         <source>%1 is in use by another program. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa. Cierre ese programa y vuelva a elegir el puerto.</translation>
     </message>
     <message>
         <source>Permission denied: only %1 may open %2. Ask the computer&apos;s administrator to give the serial ports to a group you can join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: solo %1 puede abrir %2. Pida al administrador del equipo que asigne los puertos serie a un grupo al que usted pueda unirse.</translation>
     </message>
     <message>
         <source>Permission denied: your user joined the group %1, which may open %2, after this login began. Log out and in again (or restart the computer): the new group counts from the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: su usuario se unió al grupo %1, que puede abrir %2, después de iniciar esta sesión. Cierre la sesión y vuelva a entrar (o reinicie el equipo): el nuevo grupo cuenta desde el próximo inicio de sesión.</translation>
     </message>
     <message>
         <source>Permission denied: only members of the group %1 may open %2. Join the group with the command below, then log out and in again (a new group counts from the next login):
 sudo usermod -aG %1 $USER</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: solo los miembros del grupo %1 pueden abrir %2. Únase al grupo con la orden de abajo y luego cierre la sesión y vuelva a entrar (un grupo nuevo cuenta desde el próximo inicio de sesión):
+sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then choose the port again:
 %4rm %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura como en uso por el archivo de bloqueo %2, pero el programa que lo creó (proceso %3) ha terminado. Elimine el archivo de bloqueo con la orden de abajo y vuelva a elegir el puerto:
+%4rm %2</translation>
     </message>
     <message>
         <source>another program (a terminal program, a modem or GPS service, or another copy of this tool)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa (un programa de terminal, un servicio de módem o GPS, u otra copia de esta herramienta)</translation>
     </message>
     <message>
         <source>another program: %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa: %1 (proceso %2)</translation>
     </message>
     <message>
         <source>%1 is in use by %2. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por %2. Cierre ese programa y vuelva a elegir el puerto.</translation>
     </message>
     <message>
         <source>Permission denied: Windows does not let your user open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado: Windows no deja a su usuario abrir %1.</translation>
     </message>
     <message>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa (Windows da un puerto serie a un solo programa a la vez). Cierre ese programa y vuelva a elegir el puerto.</translation>
     </message>
 </context>
 <context>
     <name>PortLister</name>
     <message>
         <source>serial </source>
-        <translation type="unfinished"></translation>
+        <translation>n.º de serie </translation>
     </message>
 </context>
 <context>
     <name>SetupFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería (FIFO)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo especial</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un objeto</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>unknown key; allowed are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida; se admiten %1</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admite un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admiten %2</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are true and false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admiten true y false</translation>
     </message>
     <message>
         <source>must be an object with the keys %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto con las claves %1</translation>
     </message>
     <message>
         <source>missing; the radio section needs all of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta; la sección radio necesita todas las claves %1</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF (FF lets the decoder find the address)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admiten dos dígitos hexadecimales de 00 a FF (con FF el decodificador busca la dirección)</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admiten dos dígitos hexadecimales de 00 a FF</translation>
     </message>
     <message>
         <source>must be an object with one antenna for each of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto con una antena para cada una de %1</translation>
     </message>
     <message>
         <source>missing; the decoder takes all twelve antennas at once, so the section needs every band</source>
-        <translation type="unfinished"></translation>
+        <translation>falta; el decodificador toma las doce antenas a la vez, así que la sección necesita todas las bandas</translation>
     </message>
     <message>
         <source>must be an object of band names (%1) and limits in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto de nombres de banda (%1) y límites en kHz</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>%1: not a setup file: JSON error at line %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo de configuración: error de JSON en la línea %2, columna %3: %4</translation>
     </message>
     <message>
         <source>%1: not a setup file: it must be one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo de configuración: debe ser un único objeto JSON</translation>
     </message>
     <message>
         <source>appears more than once; each key may appear once</source>
-        <translation type="unfinished"></translation>
+        <translation>aparece más de una vez; cada clave puede aparecer una vez</translation>
     </message>
     <message>
         <source>missing; a setup file holds &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta; un archivo de configuración contiene &quot;format&quot;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admite &quot;%2&quot;</translation>
     </message>
     <message>
         <source>missing; this tool reads version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta; esta herramienta lee la versión %1</translation>
     </message>
     <message>
         <source>%1 is newer than this tool reads (version %2); use a newer tool</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es más reciente de lo que lee esta herramienta (versión %2); use una herramienta más reciente</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se admite; se admite un texto</translation>
     </message>
     <message>
         <source>holds none of &quot;radio&quot;, &quot;antennas&quot; and &quot;limits_khz&quot; with a value: nothing to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguno de &quot;radio&quot;, &quot;antennas&quot; y &quot;limits_khz&quot; con un valor: nada que restaurar</translation>
     </message>
     <message>
         <source>%1: cannot read: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: es %2, no un archivo normal</translation>
     </message>
     <message>
         <source>%1: reading interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lectura interrumpida</translation>
     </message>
     <message>
         <source>%1: cannot read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
         <source>%1: not a setup file: larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo de configuración: ocupa más de %2 bytes</translation>
     </message>
     <message>
         <source>%1: cannot write: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede escribir: %2</translation>
     </message>
     <message>
         <source>it is %1, not a regular file; choose a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal; elija un nombre de archivo</translation>
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no leído)</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de radio</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de radio</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la radio</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección CI-V</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 aux.</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Conmutador n.º</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Antenna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena %1</translation>
     </message>
     <message>
         <source>Limit %1 (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite %1 (kHz)</translation>
     </message>
 </context>
 <context>
     <name>SetupOperations</name>
     <message>
         <source>%1: decoder %2, file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: decodificador %2, archivo %3</translation>
     </message>
     <message>
         <source>; verified</source>
-        <translation type="unfinished"></translation>
+        <translation>; verificado</translation>
     </message>
     <message>
         <source>%1 interrupted; %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interrumpida; %2%3</translation>
     </message>
     <message>
         <source>; not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>; no verificado</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido</translation>
     </message>
     <message>
         <source>%1: %2, but not verified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, pero no verificado: %3</translation>
     </message>
     <message>
         <source> not verified: the decoder holds other values</source>
-        <translation type="unfinished"></translation>
+        <translation> no verificada: el decodificador tiene otros valores</translation>
     </message>
 </context>
 <context>
     <name>TAnnouncer</name>
     <message numerus="yes">
         <source>%n more lines in the message log</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n línea más en el registro de mensajes</numerusform>
+            <numerusform>%n líneas más en el registro de mensajes</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>before the last item of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
 </context>
 <context>
     <name>TAppFileDialogs</name>
     <message>
         <source>Decoder setups (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuraciones del decodificador (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Setup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración en archivo</translation>
     </message>
 </context>
 <context>
     <name>TComm</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
 </context>
 <context>
     <name>TDecoderSession</name>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>configuración de radio</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>antenas</translation>
     </message>
     <message>
         <source>band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>límites de banda</translation>
     </message>
     <message>
         <source>limit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>límite %1</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>restablecimiento</translation>
     </message>
     <message>
         <source>written: </source>
-        <translation type="unfinished"></translation>
+        <translation>escrito: </translation>
     </message>
     <message>
         <source>; sent, not confirmed: </source>
-        <translation type="unfinished"></translation>
+        <translation>; enviado, no confirmado: </translation>
     </message>
     <message>
         <source>; not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>; no escrito: </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>the decoder did not send its %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el decodificador no envió: %1</translation>
     </message>
     <message>
         <source>the read stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura se detuvo</translation>
     </message>
 </context>
 <context>
     <name>TDemoEmulator</name>
     <message>
         <source>The decoder emulator %1 is missing or cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>El emulador del decodificador %1 falta o no se puede ejecutar</translation>
     </message>
     <message>
         <source>The decoder emulator did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El emulador del decodificador no arrancó: %1</translation>
     </message>
     <message>
         <source>The decoder emulator named no port within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>El emulador del decodificador no indicó ningún puerto en %1 s</translation>
     </message>
     <message>
         <source>The decoder emulator ended at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El emulador del decodificador terminó en el acto: %1</translation>
     </message>
 </context>
 <context>
     <name>TNetworkPort</name>
     <message>
         <source>connection refused by {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión rechazada por {endpoint}</translation>
     </message>
     <message>
         <source>host not found: {host}</source>
-        <translation type="unfinished"></translation>
+        <translation>host no encontrado: {host}</translation>
     </message>
     <message>
         <source>{endpoint} closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} cerró la conexión</translation>
     </message>
     <message>
         <source>network unreachable on the way to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>red inalcanzable en el camino a {endpoint}</translation>
     </message>
     <message>
         <source>not allowed to connect to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>no se permite conectar con {endpoint}</translation>
     </message>
     <message>
         <source>no answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta de %1 en %2 s</translation>
     </message>
     <message>
         <source>no RFC 2217 answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta RFC 2217 de %1 en %2 s</translation>
     </message>
     <message>
         <source>%1 refused RFC 2217 port control</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazó el control de puerto RFC 2217</translation>
     </message>
     <message>
         <source>network error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de red</translation>
     </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de configuración del decodificador de banda Tolvane.</translation>
     </message>
     <message>
         <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar PORT tras los puertos serie del sistema (repetible): un puerto que el sistema no lista, o un decodificador en la red como rfc2217://HOST:PORT o tcp://HOST:PORT.</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar un decodificador de demostración en un pseudoterminal y listar su puerto.</translation>
     </message>
     <message>
         <source>Show the tool in LANGUAGE (de, es, ja, en) or with the catalogue FILE.qm instead of the system&apos;s language; TOLVANE_LANG does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la herramienta en LANGUAGE (de, es, ja, en) o con el catálogo FILE.qm en lugar del idioma del sistema; TOLVANE_LANG hace lo mismo.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: %1
+</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Connected at </source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a </translation>
     </message>
     <message>
         <source> baud</source>
-        <translation type="unfinished"></translation>
+        <translation> baudios</translation>
     </message>
     <message>
         <source>No band data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos de banda</translation>
     </message>
     <message>
         <source>No Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin frecuencia</translation>
     </message>
     <message>
         <source>Set radio configuration to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Poner la configuración de radio en los valores de fábrica?</translation>
     </message>
     <message>
         <source>Reset antenna assignements to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer la asignación de antenas a los valores de fábrica?</translation>
     </message>
     <message>
         <source>Reset Band Limits to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer los límites de banda a los valores de fábrica?</translation>
     </message>
     <message>
         <source>Radio setup set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de radio puesta a valores de fábrica</translation>
     </message>
     <message>
         <source>Antenna assignments set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de antenas puesta a valores de fábrica</translation>
     </message>
     <message>
         <source>Band limits set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de banda puestos a valores de fábrica</translation>
     </message>
     <message>
         <source>Disconected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Using </source>
-        <translation type="unfinished"></translation>
+        <translation>Usando </translation>
     </message>
     <message>
         <source>Error closing COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cerrar el puerto COM</translation>
     </message>
     <message>
         <source>Error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir </translation>
     </message>
     <message>
         <source>Antenna assignments updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de antenas actualizada</translation>
     </message>
     <message>
         <source>Radio configuration updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de radio actualizada</translation>
     </message>
     <message>
         <source>Band limit updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de banda actualizado</translation>
     </message>
     <message>
         <source>Turn VFO knob to acquire Icom CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire el mando del VFO para obtener la dirección CI-V de Icom</translation>
     </message>
     <message>
         <source>Icom CI-V address set to </source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección CI-V de Icom fijada en </translation>
     </message>
     <message>
         <source>Tolvane Firmware Version:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware Tolvane:  </translation>
     </message>
     <message>
         <source> KHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>Radio configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de radio recibida</translation>
     </message>
     <message>
         <source>Icom CI-V address must be 2 characters (0-9, A-F)</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección CI-V de Icom debe tener 2 caracteres (0-9, A-F)</translation>
     </message>
     <message>
         <source>Antenna configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de antenas recibida</translation>
     </message>
     <message>
         <source>Upper limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de </translation>
     </message>
     <message>
         <source> received</source>
-        <translation type="unfinished"></translation>
+        <translation> recibido</translation>
     </message>
     <message>
         <source>Enter the upper limit as a whole number from 0 to 65535 (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el límite superior como número entero de 0 a 65535 (kHz)</translation>
     </message>
     <message>
         <source>Connected (rate set at the remote end)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado (velocidad fijada en el extremo remoto)</translation>
     </message>
     <message>
         <source>Add &amp;Network Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir puerto de &amp;red...</translation>
     </message>
     <message>
         <source>Lists a decoder on the network (RFC 2217 or raw TCP) after the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista un decodificador en la red (RFC 2217 o TCP directo) tras los puertos</translation>
     </message>
 </context>
 <context>
     <name>TfmConfirm</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>TfmError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TfmGetFreq</name>
     <message>
         <source>Upper Band Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de banda</translation>
     </message>
     <message>
         <source>Frequency (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Enter top limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el límite superior de </translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Tolvane Decoder Setup v1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Decoder Setup v1.2</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Link status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del enlace</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie</translation>
     </message>
     <message>
         <source>Choose the decoder&apos;s serial port; Disable closes the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el puerto serie del decodificador; Desconectar cierra el puerto</translation>
     </message>
     <message>
         <source>&amp;Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar programa</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>Radio Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de radio</translation>
     </message>
     <message>
         <source>&amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>C&amp;I-V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;I-V</translation>
     </message>
     <message>
         <source>CI-V</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V</translation>
     </message>
     <message>
         <source>Icom CI-V address, two hex digits; enter FF for auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección CI-V de Icom, dos dígitos hexadecimales; introduzca FF para la detección automática</translation>
     </message>
     <message>
         <source>Enter FF for</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca FF para</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>detección automática</translation>
     </message>
     <message>
         <source>Ba&amp;ud</source>
-        <translation type="unfinished"></translation>
+        <translation>Bau&amp;dios</translation>
     </message>
     <message>
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudios</translation>
     </message>
     <message>
         <source>Au&amp;x RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 au&amp;x.</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 aux.</translation>
     </message>
     <message>
         <source>S&amp;witch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;mutador n.º</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>Conmutador n.º</translation>
     </message>
     <message>
         <source>Radio &amp;Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sondeo de radio</translation>
     </message>
     <message>
         <source>Radio Ti&amp;meout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo lí&amp;mite de radio</translation>
     </message>
     <message>
         <source>Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;tino</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores de fábrica</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antenas</translation>
     </message>
     <message>
         <source>Default Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenas predeterminadas</translation>
     </message>
     <message>
         <source>&amp;160:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;160:</translation>
     </message>
     <message>
         <source>Antenna for 160M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 160M</translation>
     </message>
     <message>
         <source>&amp;80:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;80:</translation>
     </message>
     <message>
         <source>Antenna for 80M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 80M</translation>
     </message>
     <message>
         <source>&amp;75:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;75:</translation>
     </message>
     <message>
         <source>Antenna for 75M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 75M</translation>
     </message>
     <message>
         <source>&amp;60:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60:</translation>
     </message>
     <message>
         <source>Antenna for 60M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 60M</translation>
     </message>
     <message>
         <source>&amp;40:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;40:</translation>
     </message>
     <message>
         <source>Antenna for 40M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 40M</translation>
     </message>
     <message>
         <source>&amp;30:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30:</translation>
     </message>
     <message>
         <source>Antenna for 30M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 30M</translation>
     </message>
     <message>
         <source>&amp;20:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;20:</translation>
     </message>
     <message>
         <source>Antenna for 20M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 20M</translation>
     </message>
     <message>
         <source>1&amp;7:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;7:</translation>
     </message>
     <message>
         <source>Antenna for 17M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 17M</translation>
     </message>
     <message>
         <source>1&amp;5:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;5:</translation>
     </message>
     <message>
         <source>Antenna for 15M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 15M</translation>
     </message>
     <message>
         <source>1&amp;2:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2:</translation>
     </message>
     <message>
         <source>Antenna for 12M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 12M</translation>
     </message>
     <message>
         <source>1&amp;0:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0:</translation>
     </message>
     <message>
         <source>Antenna for 10M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 10M</translation>
     </message>
     <message>
         <source>&amp;6:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6:</translation>
     </message>
     <message>
         <source>Antenna for 6M</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena para 6M</translation>
     </message>
     <message>
         <source>&amp;Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de &amp;banda</translation>
     </message>
     <message>
         <source>Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de banda</translation>
     </message>
     <message>
         <source>Upper frequency limit for each band (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de frecuencia de cada banda (kHz)</translation>
     </message>
     <message>
         <source>Lower limit  is upper limit of the next lower band</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite inferior es el límite superior de la banda inmediatamente inferior</translation>
     </message>
     <message>
         <source>Upper limit for 160M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 160M en kHz</translation>
     </message>
     <message>
         <source>Press Enter or click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Intro o haga clic para cambiarlo</translation>
     </message>
     <message>
         <source>Upper limit for 80M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 80M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 75M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 75M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 60M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 60M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 40M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 40M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 30M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 30M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 20M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 20M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 17M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 17M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 15M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 15M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 12M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 12M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 10M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 10M en kHz</translation>
     </message>
     <message>
         <source>Upper limit for 6M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior de 6M en kHz</translation>
     </message>
     <message>
         <source>Set to &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de &amp;fábrica</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>MsgMemo</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgMemo</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>the radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración de radio</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>antenas</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 límite de banda</translation>
     </message>
     <message>
         <source>%1 band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 límites de banda</translation>
     </message>
     <message>
         <source>Serial port in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie en uso</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído:</translation>
     </message>
     <message>
         <source>Port %1 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto %1 perdido</translation>
     </message>
     <message>
         <source>Waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a </translation>
     </message>
     <message>
         <source>Port %1 back</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto %1 de vuelta</translation>
     </message>
     <message>
         <source>The decoder must be connected first: choose its port under Connection and wait until the lamp says Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que conectar el decodificador: elija su puerto en Conexión y espere a que el indicador diga Conectado.</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el decodificador</translation>
     </message>
     <message>
         <source>Restoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Save Setup to File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar configuración en archivo...</translation>
     </message>
     <message>
         <source>Reads the whole setup from the decoder and saves it to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee toda la configuración del decodificador y la guarda en un archivo</translation>
     </message>
     <message>
         <source>&amp;Restore Setup from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar configuración desde archivo...</translation>
     </message>
     <message>
         <source>Writes a setup file to the decoder after showing what will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un archivo de configuración en el decodificador tras mostrar qué cambiará</translation>
     </message>
     <message>
         <source>&amp;Compare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar con archivo...</translation>
     </message>
     <message>
         <source>Shows the settings that differ between the decoder and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los ajustes que difieren entre el decodificador y un archivo</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Closes the tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la herramienta</translation>
     </message>
     <message>
         <source>Setup not saved to %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración no guardada en %1: </translation>
     </message>
     <message>
         <source>Setup not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración no guardada: </translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada en </translation>
     </message>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con archivo</translation>
     </message>
     <message>
         <source>Not compared: </source>
-        <translation type="unfinished"></translation>
+        <translation>No comparado: </translation>
     </message>
     <message>
         <source>Not compared with %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>No comparado con %1: </translation>
     </message>
     <message>
         <source>no differences</source>
-        <translation type="unfinished"></translation>
+        <translation>sin diferencias</translation>
     </message>
     <message>
         <source>1 difference</source>
-        <translation type="unfinished"></translation>
+        <translation>1 diferencia</translation>
     </message>
     <message numerus="yes">
         <source>%n differences</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diferencia</numerusform>
+            <numerusform>%n diferencias</numerusform>
         </translation>
     </message>
     <message>
         <source>Compared with %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con %1: %2</translation>
     </message>
     <message>
         <source>Restore Setup from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configuración desde archivo</translation>
     </message>
     <message>
         <source>Nothing restored: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada desde %1: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada desde %1: cancelado</translation>
     </message>
     <message>
         <source>Restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauración desde %1</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado desde %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TfmNetPort</name>
     <message>
         <source>Add Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir puerto de red</translation>
     </message>
     <message>
         <source>&amp;Network port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de &amp;red:</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>Enter %1.</source>
         <comment>%1 lists the forms of a network port&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca %1.</translation>
     </message>
 </context>
 <context>
     <name>TfmNotifier</name>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TfmSetupChanges</name>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con archivo</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Restore Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configuración</translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder?
 %n of the decoder&apos;s settings will change:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Escribir %1 de %2 en el decodificador?
+Cambiará %n ajuste del decodificador:</numerusform>
+            <numerusform>¿Escribir %1 de %2 en el decodificador?
+Cambiarán %n ajustes del decodificador:</numerusform>
         </translation>
     </message>
     <message>
         <source>The decoder holds every setting of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El decodificador tiene todos los ajustes de %1.</translation>
     </message>
     <message>
         <source>1 setting of %1 differs from the decoder&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ajuste de %1 difiere del decodificador:</translation>
     </message>
     <message numerus="yes">
         <source>%n settings of %1 differ from the decoder&apos;s:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ajuste de %1 difiere del decodificador:</numerusform>
+            <numerusform>%n ajustes de %1 difieren del decodificador:</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Demo decoder not started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de demostración no iniciado: </translation>
     </message>
 </context>
 </TS>

@@ -5,78 +5,78 @@
     <name>Catalogue</name>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
     <message>
         <source>Radio 1</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機 1</translation>
     </message>
     <message>
         <source>Radio 2</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機 2</translation>
     </message>
     <message>
         <source>Radio 3</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機 3</translation>
     </message>
     <message>
         <source>Radio 4</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機 4</translation>
     </message>
     <message>
         <source>Band Data</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドデータ</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>PC App</source>
-        <translation type="unfinished"></translation>
+        <translation>PCアプリ</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>list the serial ports, with what the system knows of each</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポートを、システムが把握している情報とともに一覧表示します</translation>
     </message>
     <message>
         <source>find the link rate and print it and the firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>通信速度を検出し、その速度とファームウェアのバージョンを表示します</translation>
     </message>
     <message>
         <source>print the whole setup (--json: as a setup file)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定全体を表示します (--json: 設定ファイルの形式で)</translation>
     </message>
     <message>
         <source>save the whole setup to FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>設定全体を FILE に保存します</translation>
     </message>
     <message>
         <source>write FILE&apos;s setup to the decoder, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE の設定を確認のうえデコーダーに書き込みます (--yes: 確認なし)</translation>
     </message>
     <message>
         <source>print the settings that differ from FILE; exit 1 when any do</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE と異なる設定を表示します。違いがあれば終了コード 1</translation>
     </message>
     <message>
         <source>change one thing, read it back and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を 1 つ変更し、読み戻して確認します</translation>
     </message>
     <message>
         <source>factory values of one group, after asking (--yes: without)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのグループを確認のうえ工場出荷時の値に戻します (--yes: 確認なし)</translation>
     </message>
     <message>
         <source>one line per change of band or frequency, until Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドまたは周波数が変わるたびに 1 行表示します (Ctrl+C まで)</translation>
     </message>
     <message>
         <source>Usage: tolvane-cli COMMAND [options] [arguments]
@@ -84,7 +84,11 @@ Reads and changes the setup of a Tolvane band decoder from the command line.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: tolvane-cli COMMAND [オプション] [引数]
+Tolvane バンドデコーダーの設定をコマンドラインから読み出し、変更します。
+
+コマンド:
+</translation>
     </message>
     <message>
         <source>
@@ -93,1596 +97,1609 @@ refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be o
 130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
 a write after the step under way (a second signal: at once), and the messages say what was written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+詳しくは &quot;tolvane-cli COMMAND --help&quot; を参照。終了コード: 0 完了、1 デコーダーが応答しない、
+拒否した、または相違あり (diff)、2 使い方の誤りまたは不正なファイル、3 ポートを開けない、
+130 Ctrl+C (SIGINT) による中断、143 SIGTERM による中断: 確認や待機はすぐに終わり、
+書き込みは実行中のステップの後に終わります (2 回目のシグナルではすぐに)。何が書き込まれたかはメッセージに示されます。
+</translation>
     </message>
     <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>--lang LANGUAGE はどのコマンドでも使え、LANGUAGE (de, es, ja, en) で表示するか、カタログ FILE.qm を使います。
+TOLVANE_LANG でも同じです。
+</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド &quot;%1&quot;。コマンドは %2 です</translation>
     </message>
     <message>
         <source>This text.</source>
-        <translation type="unfinished"></translation>
+        <translation>この説明。</translation>
     </message>
     <message>
         <source>The decoder&apos;s port, named as the window lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーのポート。ウィンドウの一覧と同じ名前で指定します。</translation>
     </message>
     <message>
         <source>Use this link rate instead of searching (1200 to 57600).</source>
-        <translation type="unfinished"></translation>
+        <translation>検索せずにこの通信速度を使います (1200〜57600)。</translation>
     </message>
     <message>
         <source>Address radio N, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機 N を指定します。1〜4 (既定値 1)。</translation>
     </message>
     <message>
         <source>Give up when the decoder has not answered for S seconds (default 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーが S 秒間応答しなければ中止します (既定値 15)。</translation>
     </message>
     <message>
         <source>No progress on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>標準エラー出力に進行状況を表示しません。</translation>
     </message>
     <message>
         <source>Print the setup file&apos;s JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルの JSON を出力します。</translation>
     </message>
     <message>
         <source>Do not ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しません。</translation>
     </message>
     <message>
         <source>%1 needs --port PORT (&quot;tolvane-cli ports&quot; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には --port PORT が必要です (&quot;tolvane-cli ports&quot; で一覧表示)</translation>
     </message>
     <message>
         <source>--rate &quot;%1&quot;: allowed are 1200, 2400, 4800, 9600, 19200, 38400, 57600</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate &quot;%1&quot;: 使用できるのは 1200, 2400, 4800, 9600, 19200, 38400, 57600 です</translation>
     </message>
     <message>
         <source>--radio &quot;%1&quot;: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--radio &quot;%1&quot;: 使用できるのは 1〜4 です</translation>
     </message>
     <message>
         <source>--timeout &quot;%1&quot;: allowed is a whole number of seconds from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout &quot;%1&quot;: 1〜%2 の整数 (秒) を指定してください</translation>
     </message>
     <message>
         <source>%1 takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には FILE を 1 つ指定します</translation>
     </message>
     <message>
         <source>reset takes one of radio, antennas, limits</source>
-        <translation type="unfinished"></translation>
+        <translation>reset には radio, antennas, limits のいずれかを指定します</translation>
     </message>
     <message>
         <source>set %1 takes a band and a value: set %1 20M %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 にはバンドと値を指定します: set %1 20M %2</translation>
     </message>
     <message>
         <source>band &quot;%1&quot;: allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド &quot;%1&quot;: 使用できるのは %2 です</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: allowed is a whole number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;: 0〜%3 の整数を指定してください</translation>
     </message>
     <message>
         <source>antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ</translation>
     </message>
     <message>
         <source>limit in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 (kHz)</translation>
     </message>
     <message>
         <source>set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94</source>
-        <translation type="unfinished"></translation>
+        <translation>set radio には KEY=VALUE の組を指定します (例: set radio type=Icom civ=94)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: write KEY=VALUE, e.g. rate=19200</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: KEY=VALUE の形で指定してください (例: rate=19200)</translation>
     </message>
     <message>
         <source>set takes antenna, limit or radio</source>
-        <translation type="unfinished"></translation>
+        <translation>set には antenna, limit, radio のいずれかを指定します</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は引数を取りません</translation>
     </message>
     <message>
         <source>Interrupted: the write under way ends first; interrupt again to stop at once</source>
-        <translation type="unfinished"></translation>
+        <translation>中断: 実行中の書き込みが終わるのを待ちます。すぐに止めるにはもう一度中断してください</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機番号</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の種類</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の通信速度</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V アドレス</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリング</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>補助 RS-232</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器番号</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先</translation>
     </message>
     <message>
         <source>Band </source>
-        <translation type="unfinished"></translation>
+        <translation>バンド </translation>
     </message>
     <message>
         <source>antenna %1, limit %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ %1、上限 %2 kHz</translation>
     </message>
     <message>
         <source>decoder %1, file %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダー %1、ファイル %2
+</translation>
     </message>
     <message>
         <source>cannot open %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません
+</translation>
     </message>
     <message>
         <source>The port went away.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートがなくなりました。</translation>
     </message>
     <message>
         <source>Trying %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit/s を試行中</translation>
     </message>
     <message>
         <source>interrupted before a decoder answered on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 でデコーダーが応答する前に中断しました</translation>
     </message>
     <message>
         <source>no decoder answered on %1 as radio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で無線機 %2 として応答したデコーダーはありません</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーを読み出し中</translation>
     </message>
     <message>
         <source>Writing the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み中: %1</translation>
     </message>
     <message>
         <source>interrupted while reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーの読み出し中に中断しました</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>中断しました</translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存しました: </translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder (%n settings change)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 の %1 をデコーダーに書き込みますか (%n 件の設定が変わります)?</numerusform>
         </translation>
     </message>
     <message>
         <source>interrupted; nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>中断しました。何も復元していません</translation>
     </message>
     <message>
         <source>nothing restored</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元していません</translation>
     </message>
     <message>
         <source>restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの復元</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から復元しました: %2</translation>
     </message>
     <message>
         <source>antenna %1 set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のアンテナを %2 に設定</translation>
     </message>
     <message>
         <source>limit %1 set to %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の上限を %2 kHz に設定</translation>
     </message>
     <message>
         <source>radio setup written</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定を書き込みました</translation>
     </message>
     <message>
         <source>interrupted; nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>中断しました。何もリセットしていません</translation>
     </message>
     <message>
         <source>nothing reset</source>
-        <translation type="unfinished"></translation>
+        <translation>何もリセットしていません</translation>
     </message>
     <message>
         <source>reset interrupted: sent, not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>リセットを中断しました: 送信済み、未確認</translation>
     </message>
     <message>
         <source>the decoder did not confirm the reset</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーがリセットを確認しませんでした</translation>
     </message>
     <message>
         <source> kHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>the decoder stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーが応答しなくなりました</translation>
     </message>
 </context>
 <context>
     <name>DecoderSetup</name>
     <message>
         <source>radio number %1: allowed are 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機番号 %1: 使用できるのは 1〜4 です</translation>
     </message>
     <message>
         <source>radio type %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の種類 %1: 使用できるのは 0〜%2 です</translation>
     </message>
     <message>
         <source>radio rate %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の通信速度 %1: 使用できるのは 0〜%2 です</translation>
     </message>
     <message>
         <source>aux output %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>補助出力 %1: 使用できるのは 0〜%2 です</translation>
     </message>
     <message>
         <source>switch %1: allowed are %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器 %1: 使用できるのは %2〜%3 です</translation>
     </message>
     <message>
         <source>target %1: allowed are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先 %1: 使用できるのは 0〜%2 です</translation>
     </message>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限 1 件</translation>
     </message>
     <message numerus="yes">
         <source>%n band limits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バンド上限 %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
     <name>NetworkPortName</name>
     <message>
         <source>&quot;%1&quot; is not a network port: %2. Expected %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; はネットワークポートではありません: %2。%3 の形で指定してください。</translation>
     </message>
     <message>
         <source>the &quot;[&quot; of the IPv6 address is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 アドレスの &quot;[&quot; が閉じていません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は IPv6 アドレスではありません</translation>
     </message>
     <message>
         <source>the port number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート番号がありません</translation>
     </message>
     <message>
         <source>an IPv6 address goes in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 アドレスは角括弧で囲んでください</translation>
     </message>
     <message>
         <source>the host is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a host name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; はホスト名でもアドレスでもありません</translation>
     </message>
     <message>
         <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217:// でも tcp:// でも始まっていません</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートは 1〜65535 の数値にしてください</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT または tcp://HOST:PORT (例: rfc2217://192.168.1.20:7001、rfc2217://[::1]:7001)</translation>
     </message>
 </context>
 <context>
     <name>OpenFailure</name>
     <message>
         <source>%1 is no longer present: it was unplugged or renamed since the list was drawn. Plug it in again, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はもうありません: 一覧の作成後に取り外されたか名前が変わりました。もう一度接続するか、別のポートを選んでください。</translation>
     </message>
     <message>
         <source>The system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムは理由を示しませんでした。</translation>
     </message>
     <message>
         <source>Permission denied: your user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: このユーザーは %1 を開けません。</translation>
     </message>
     <message>
         <source>%1 is in use by another program. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は別のプログラムが使用中です。そのプログラムを終了してから、もう一度ポートを選んでください。</translation>
     </message>
     <message>
         <source>Permission denied: only %1 may open %2. Ask the computer&apos;s administrator to give the serial ports to a group you can join.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: %2 を開けるのは %1 だけです。コンピューターの管理者に、参加できるグループへシリアルポートを割り当てるよう依頼してください。</translation>
     </message>
     <message>
         <source>Permission denied: your user joined the group %1, which may open %2, after this login began. Log out and in again (or restart the computer): the new group counts from the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: このユーザーが %2 を開けるグループ %1 に加わったのは、今回のログインの後です。ログアウトして再ログインしてください (またはコンピューターを再起動してください)。新しいグループは次回のログインから有効になります。</translation>
     </message>
     <message>
         <source>Permission denied: only members of the group %1 may open %2. Join the group with the command below, then log out and in again (a new group counts from the next login):
 sudo usermod -aG %1 $USER</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: %2 を開けるのはグループ %1 のメンバーだけです。次のコマンドでグループに参加し、ログアウトして再ログインしてください (新しいグループは次回のログインから有効です):
+sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then choose the port again:
 %4rm %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はロックファイル %2 によって使用中とされていますが、それを作ったプログラム (プロセス %3) は終了しています。次のコマンドでロックファイルを削除してから、もう一度ポートを選んでください:
+%4rm %2</translation>
     </message>
     <message>
         <source>another program (a terminal program, a modem or GPS service, or another copy of this tool)</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラム (端末プログラム、モデムや GPS のサービス、またはこのツールの別のコピー)</translation>
     </message>
     <message>
         <source>another program: %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラム: %1 (プロセス %2)</translation>
     </message>
     <message>
         <source>%1 is in use by %2. Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 が使用中です。そのプログラムを終了してから、もう一度ポートを選んでください。</translation>
     </message>
     <message>
         <source>Permission denied: Windows does not let your user open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: Windows はこのユーザーに %1 を開くことを許可していません。</translation>
     </message>
     <message>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は別のプログラムが使用中です (Windows ではシリアルポートを同時に使えるプログラムは 1 つだけです)。そのプログラムを終了してから、もう一度ポートを選んでください。</translation>
     </message>
 </context>
 <context>
     <name>PortLister</name>
     <message>
         <source>serial </source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号 </translation>
     </message>
 </context>
 <context>
     <name>SetupFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>パイプ (FIFO)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ソケット</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊ファイル</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>unknown key; allowed are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なキーです。使用できるのは %1 です</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。%2〜%3 の整数を指定してください</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。使用できるのは %2 です</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are true and false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。使用できるのは true と false です</translation>
     </message>
     <message>
         <source>must be an object with the keys %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キー %1 を持つオブジェクトにしてください</translation>
     </message>
     <message>
         <source>missing; the radio section needs all of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ありません。radio セクションには %1 のすべてが必要です</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF (FF lets the decoder find the address)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。00〜FF の 16 進数 2 桁を指定してください (FF ならデコーダーがアドレスを検出します)</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed are two hex digits 00 to FF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。00〜FF の 16 進数 2 桁を指定してください</translation>
     </message>
     <message>
         <source>must be an object with one antenna for each of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のそれぞれにアンテナを 1 つ持つオブジェクトにしてください</translation>
     </message>
     <message>
         <source>missing; the decoder takes all twelve antennas at once, so the section needs every band</source>
-        <translation type="unfinished"></translation>
+        <translation>ありません。デコーダーは 12 個のアンテナを一度に受け取るため、このセクションにはすべてのバンドが必要です</translation>
     </message>
     <message>
         <source>must be an object of band names (%1) and limits in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド名 (%1) と上限 (kHz) のオブジェクトにしてください</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>%1: not a setup file: JSON error at line %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 設定ファイルではありません: %2 行 %3 列に JSON の誤り: %4</translation>
     </message>
     <message>
         <source>%1: not a setup file: it must be one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 設定ファイルではありません: JSON オブジェクト 1 つである必要があります</translation>
     </message>
     <message>
         <source>appears more than once; each key may appear once</source>
-        <translation type="unfinished"></translation>
+        <translation>2 回以上出てきます。各キーは 1 回だけにしてください</translation>
     </message>
     <message>
         <source>missing; a setup file holds &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ありません。設定ファイルには &quot;format&quot;: &quot;%1&quot; が必要です</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。使用できるのは &quot;%2&quot; です</translation>
     </message>
     <message>
         <source>missing; this tool reads version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ありません。このツールが読めるのはバージョン %1 です</translation>
     </message>
     <message>
         <source>%1 is newer than this tool reads (version %2); use a newer tool</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのツールが読めるもの (バージョン %2) より新しい形式です。新しいツールを使ってください</translation>
     </message>
     <message>
         <source>%1 is not allowed; allowed is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使用できません。テキストを指定してください</translation>
     </message>
     <message>
         <source>holds none of &quot;radio&quot;, &quot;antennas&quot; and &quot;limits_khz&quot; with a value: nothing to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;radio&quot;、&quot;antennas&quot;、&quot;limits_khz&quot; のどれにも値がありません: 復元するものがありません</translation>
     </message>
     <message>
         <source>%1: cannot read: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読み込めません: 通常のファイルではなく%2です</translation>
     </message>
     <message>
         <source>%1: reading interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読み込みを中断しました</translation>
     </message>
     <message>
         <source>%1: cannot read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読み込めません: %2</translation>
     </message>
     <message>
         <source>%1: not a setup file: larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 設定ファイルではありません: %2 バイトを超えています</translation>
     </message>
     <message>
         <source>%1: cannot write: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 書き込めません: %2</translation>
     </message>
     <message>
         <source>it is %1, not a regular file; choose a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく%1です。ファイル名を選んでください</translation>
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(未読み込み)</translation>
     </message>
     <message>
         <source>Radio number</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機番号</translation>
     </message>
     <message>
         <source>Radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の種類</translation>
     </message>
     <message>
         <source>Radio rate</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の通信速度</translation>
     </message>
     <message>
         <source>CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V アドレス</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリング</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>補助 RS-232</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器番号</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先</translation>
     </message>
     <message>
         <source>Antenna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ %1</translation>
     </message>
     <message>
         <source>Limit %1 (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 %1 (kHz)</translation>
     </message>
 </context>
 <context>
     <name>SetupOperations</name>
     <message>
         <source>%1: decoder %2, file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: デコーダー %2、ファイル %3</translation>
     </message>
     <message>
         <source>; verified</source>
-        <translation type="unfinished"></translation>
+        <translation>、確認済み</translation>
     </message>
     <message>
         <source>%1 interrupted; %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を中断しました。%2%3</translation>
     </message>
     <message>
         <source>; not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>、未確認</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止しました</translation>
     </message>
     <message>
         <source>%1: %2, but not verified: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2、ただし未確認: %3</translation>
     </message>
     <message>
         <source> not verified: the decoder holds other values</source>
-        <translation type="unfinished"></translation>
+        <translation>は未確認: デコーダーに別の値があります</translation>
     </message>
 </context>
 <context>
     <name>TAnnouncer</name>
     <message numerus="yes">
         <source>%n more lines in the message log</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>メッセージログにさらに %n 行</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source> and </source>
         <comment>before the last item of a spoken list</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
     <name>TAppFileDialogs</name>
     <message>
         <source>Decoder setups (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダー設定 (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Save Setup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をファイルに保存</translation>
     </message>
 </context>
 <context>
     <name>TComm</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
 </context>
 <context>
     <name>TDecoderSession</name>
     <message>
         <source>radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ</translation>
     </message>
     <message>
         <source>band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限</translation>
     </message>
     <message>
         <source>limit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 %1</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>written: </source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み済み: </translation>
     </message>
     <message>
         <source>; sent, not confirmed: </source>
-        <translation type="unfinished"></translation>
+        <translation>。送信済み、未確認: </translation>
     </message>
     <message>
         <source>; not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>。未書き込み: </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>the decoder did not send its %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーが%1を送りませんでした</translation>
     </message>
     <message>
         <source>the read stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>読み出しが止まりました</translation>
     </message>
 </context>
 <context>
     <name>TDemoEmulator</name>
     <message>
         <source>The decoder emulator %1 is missing or cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーエミュレーター %1 がないか、実行できません</translation>
     </message>
     <message>
         <source>The decoder emulator did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーエミュレーターが起動しませんでした: %1</translation>
     </message>
     <message>
         <source>The decoder emulator named no port within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーエミュレーターが %1 秒以内にポートを示しませんでした</translation>
     </message>
     <message>
         <source>The decoder emulator ended at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーエミュレーターがすぐに終了しました: %1</translation>
     </message>
 </context>
 <context>
     <name>TNetworkPort</name>
     <message>
         <source>connection refused by {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} が接続を拒否しました</translation>
     </message>
     <message>
         <source>host not found: {host}</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストが見つかりません: {host}</translation>
     </message>
     <message>
         <source>{endpoint} closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} が接続を閉じました</translation>
     </message>
     <message>
         <source>network unreachable on the way to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} へのネットワークに到達できません</translation>
     </message>
     <message>
         <source>not allowed to connect to {endpoint}</source>
-        <translation type="unfinished"></translation>
+        <translation>{endpoint} への接続は許可されていません</translation>
     </message>
     <message>
         <source>no answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 秒以内に %1 から応答がありません</translation>
     </message>
     <message>
         <source>no RFC 2217 answer from %1 within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 秒以内に %1 から RFC 2217 の応答がありません</translation>
     </message>
     <message>
         <source>%1 refused RFC 2217 port control</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が RFC 2217 のポート制御を拒否しました</translation>
     </message>
     <message>
         <source>network error</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー</translation>
     </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane バンドデコーダーの設定ツール。</translation>
     </message>
     <message>
         <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのシリアルポートの後に PORT を一覧表示します (複数指定可): システムが一覧表示しないポート、またはネットワーク上のデコーダー (rfc2217://HOST:PORT または tcp://HOST:PORT)。</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>疑似端末でデモ用デコーダーを起動し、そのポートを一覧表示します。</translation>
     </message>
     <message>
         <source>Show the tool in LANGUAGE (de, es, ja, en) or with the catalogue FILE.qm instead of the system&apos;s language; TOLVANE_LANG does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語の代わりに LANGUAGE (de, es, ja, en) で、またはカタログ FILE.qm を使って表示します。TOLVANE_LANG でも同じです。</translation>
     </message>
     <message>
         <source>Unexpected argument: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数: %1
+</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Connected at </source>
-        <translation type="unfinished"></translation>
+        <translation>接続完了: </translation>
     </message>
     <message>
         <source> baud</source>
-        <translation type="unfinished"></translation>
+        <translation> ボー</translation>
     </message>
     <message>
         <source>No band data</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドデータなし</translation>
     </message>
     <message>
         <source>No Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数なし</translation>
     </message>
     <message>
         <source>Set radio configuration to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定を工場出荷時の状態に戻しますか?</translation>
     </message>
     <message>
         <source>Reset antenna assignements to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナの割り当てを工場出荷時の状態に戻しますか?</translation>
     </message>
     <message>
         <source>Reset Band Limits to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限を工場出荷時の状態に戻しますか?</translation>
     </message>
     <message>
         <source>Radio setup set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定を工場出荷時の状態に戻しました</translation>
     </message>
     <message>
         <source>Antenna assignments set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナの割り当てを工場出荷時の状態に戻しました</translation>
     </message>
     <message>
         <source>Band limits set to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限を工場出荷時の状態に戻しました</translation>
     </message>
     <message>
         <source>Disconected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Using </source>
-        <translation type="unfinished"></translation>
+        <translation>使用中: </translation>
     </message>
     <message>
         <source>Error closing COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM ポートを閉じる際にエラーが発生しました</translation>
     </message>
     <message>
         <source>Error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>ポートを開けません: </translation>
     </message>
     <message>
         <source>Antenna assignments updated</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナの割り当てを更新しました</translation>
     </message>
     <message>
         <source>Radio configuration updated</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定を更新しました</translation>
     </message>
     <message>
         <source>Band limit updated</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限を更新しました</translation>
     </message>
     <message>
         <source>Turn VFO knob to acquire Icom CI-V address</source>
-        <translation type="unfinished"></translation>
+        <translation>Icom CI-V アドレスを取得するには VFO ダイヤルを回してください</translation>
     </message>
     <message>
         <source>Icom CI-V address set to </source>
-        <translation type="unfinished"></translation>
+        <translation>Icom CI-V アドレスを設定しました: </translation>
     </message>
     <message>
         <source>Tolvane Firmware Version:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane ファームウェア バージョン:  </translation>
     </message>
     <message>
         <source> KHz</source>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>Radio configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定を受信しました</translation>
     </message>
     <message>
         <source>Icom CI-V address must be 2 characters (0-9, A-F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Icom CI-V アドレスは 2 文字 (0-9, A-F) で入力してください</translation>
     </message>
     <message>
         <source>Antenna configuration received</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナの設定を受信しました</translation>
     </message>
     <message>
         <source>Upper limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>バンド </translation>
     </message>
     <message>
         <source> received</source>
-        <translation type="unfinished"></translation>
+        <translation> の上限を受信しました</translation>
     </message>
     <message>
         <source>Enter the upper limit as a whole number from 0 to 65535 (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>上限は 0〜65535 の整数 (kHz) で入力してください</translation>
     </message>
     <message>
         <source>Connected (rate set at the remote end)</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み (通信速度はリモート側で設定)</translation>
     </message>
     <message>
         <source>Add &amp;Network Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークポートを追加(&amp;N)...</translation>
     </message>
     <message>
         <source>Lists a decoder on the network (RFC 2217 or raw TCP) after the ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク上のデコーダー (RFC 2217 または素の TCP) をポートの後に一覧表示します</translation>
     </message>
 </context>
 <context>
     <name>TfmConfirm</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>TfmError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>TfmGetFreq</name>
     <message>
         <source>Upper Band Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限</translation>
     </message>
     <message>
         <source>Frequency (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (kHz)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>Enter top limit for </source>
-        <translation type="unfinished"></translation>
+        <translation>上限を入力: </translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Tolvane Decoder Setup v1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Decoder Setup v1.2</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Link status</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの状態</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポート</translation>
     </message>
     <message>
         <source>Choose the decoder&apos;s serial port; Disable closes the port</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーのシリアルポートを選びます。「切断」でポートを閉じます</translation>
     </message>
     <message>
         <source>&amp;Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機(&amp;R)</translation>
     </message>
     <message>
         <source>Radio Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定</translation>
     </message>
     <message>
         <source>&amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号(&amp;N)</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類(&amp;T)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>C&amp;I-V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;I-V</translation>
     </message>
     <message>
         <source>CI-V</source>
-        <translation type="unfinished"></translation>
+        <translation>CI-V</translation>
     </message>
     <message>
         <source>Icom CI-V address, two hex digits; enter FF for auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Icom CI-V アドレス (16 進数 2 桁)。自動検出には FF を入力</translation>
     </message>
     <message>
         <source>Enter FF for</source>
-        <translation type="unfinished"></translation>
+        <translation>FF を入力で</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出</translation>
     </message>
     <message>
         <source>Ba&amp;ud</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーレート(&amp;U)</translation>
     </message>
     <message>
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーレート</translation>
     </message>
     <message>
         <source>Au&amp;x RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>補助 RS-232(&amp;X)</translation>
     </message>
     <message>
         <source>Aux RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>補助 RS-232</translation>
     </message>
     <message>
         <source>S&amp;witch #</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器番号(&amp;W)</translation>
     </message>
     <message>
         <source>Switch #</source>
-        <translation type="unfinished"></translation>
+        <translation>切替器番号</translation>
     </message>
     <message>
         <source>Radio &amp;Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機のポーリング(&amp;P)</translation>
     </message>
     <message>
         <source>Radio Ti&amp;meout</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機のタイムアウト(&amp;M)</translation>
     </message>
     <message>
         <source>Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先(&amp;G)</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期値(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ(&amp;A)</translation>
     </message>
     <message>
         <source>Default Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のアンテナ</translation>
     </message>
     <message>
         <source>&amp;160:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;160:</translation>
     </message>
     <message>
         <source>Antenna for 160M</source>
-        <translation type="unfinished"></translation>
+        <translation>160M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;80:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;80:</translation>
     </message>
     <message>
         <source>Antenna for 80M</source>
-        <translation type="unfinished"></translation>
+        <translation>80M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;75:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;75:</translation>
     </message>
     <message>
         <source>Antenna for 75M</source>
-        <translation type="unfinished"></translation>
+        <translation>75M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;60:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60:</translation>
     </message>
     <message>
         <source>Antenna for 60M</source>
-        <translation type="unfinished"></translation>
+        <translation>60M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;40:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;40:</translation>
     </message>
     <message>
         <source>Antenna for 40M</source>
-        <translation type="unfinished"></translation>
+        <translation>40M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;30:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30:</translation>
     </message>
     <message>
         <source>Antenna for 30M</source>
-        <translation type="unfinished"></translation>
+        <translation>30M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;20:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;20:</translation>
     </message>
     <message>
         <source>Antenna for 20M</source>
-        <translation type="unfinished"></translation>
+        <translation>20M のアンテナ</translation>
     </message>
     <message>
         <source>1&amp;7:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;7:</translation>
     </message>
     <message>
         <source>Antenna for 17M</source>
-        <translation type="unfinished"></translation>
+        <translation>17M のアンテナ</translation>
     </message>
     <message>
         <source>1&amp;5:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;5:</translation>
     </message>
     <message>
         <source>Antenna for 15M</source>
-        <translation type="unfinished"></translation>
+        <translation>15M のアンテナ</translation>
     </message>
     <message>
         <source>1&amp;2:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2:</translation>
     </message>
     <message>
         <source>Antenna for 12M</source>
-        <translation type="unfinished"></translation>
+        <translation>12M のアンテナ</translation>
     </message>
     <message>
         <source>1&amp;0:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0:</translation>
     </message>
     <message>
         <source>Antenna for 10M</source>
-        <translation type="unfinished"></translation>
+        <translation>10M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;6:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6:</translation>
     </message>
     <message>
         <source>Antenna for 6M</source>
-        <translation type="unfinished"></translation>
+        <translation>6M のアンテナ</translation>
     </message>
     <message>
         <source>&amp;Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限(&amp;B)</translation>
     </message>
     <message>
         <source>Band Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限</translation>
     </message>
     <message>
         <source>Upper frequency limit for each band (KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>各バンドの上限周波数 (kHz)</translation>
     </message>
     <message>
         <source>Lower limit  is upper limit of the next lower band</source>
-        <translation type="unfinished"></translation>
+        <translation>下限は 1 つ下のバンドの上限です</translation>
     </message>
     <message>
         <source>Upper limit for 160M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>160M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Press Enter or click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更するには Enter キーを押すかクリックします</translation>
     </message>
     <message>
         <source>Upper limit for 80M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>80M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 75M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>75M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 60M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>60M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 40M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>40M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 30M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>30M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 20M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>20M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 17M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>17M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 15M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>15M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 12M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>12M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 10M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>10M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Upper limit for 6M in KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>6M の上限 (kHz)</translation>
     </message>
     <message>
         <source>Set to &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期値に戻す(&amp;D)</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>MsgMemo</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgMemo</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのバージョン</translation>
     </message>
     <message>
         <source>the radio setup</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機の設定</translation>
     </message>
     <message>
         <source>antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>アンテナ</translation>
     </message>
     <message>
         <source>1 band limit</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限 1 件</translation>
     </message>
     <message>
         <source>%1 band limits</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド上限 %1 件</translation>
     </message>
     <message>
         <source>Serial port in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中のシリアルポート</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み完了:</translation>
     </message>
     <message>
         <source>Port %1 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 が失われました</translation>
     </message>
     <message>
         <source>Waiting for </source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: </translation>
     </message>
     <message>
         <source>Port %1 back</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 が復帰しました</translation>
     </message>
     <message>
         <source>The decoder must be connected first: choose its port under Connection and wait until the lamp says Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデコーダーを接続してください: 「接続」でポートを選び、表示が「接続済み」になるまで待ってください。</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーを読み出し中</translation>
     </message>
     <message>
         <source>Restoring</source>
-        <translation type="unfinished"></translation>
+        <translation>復元中</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>&amp;Save Setup to File...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をファイルに保存(&amp;S)...</translation>
     </message>
     <message>
         <source>Reads the whole setup from the decoder and saves it to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーから設定全体を読み出し、ファイルに保存します</translation>
     </message>
     <message>
         <source>&amp;Restore Setup from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をファイルから復元(&amp;R)...</translation>
     </message>
     <message>
         <source>Writes a setup file to the decoder after showing what will change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更点を表示したうえで、設定ファイルをデコーダーに書き込みます</translation>
     </message>
     <message>
         <source>&amp;Compare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルと比較(&amp;C)...</translation>
     </message>
     <message>
         <source>Shows the settings that differ between the decoder and a file</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーとファイルで異なる設定を表示します</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>Closes the tool</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールを閉じます</translation>
     </message>
     <message>
         <source>Setup not saved to %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に設定を保存できませんでした: </translation>
     </message>
     <message>
         <source>Setup not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした: </translation>
     </message>
     <message>
         <source>Setup saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存しました: </translation>
     </message>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルと比較</translation>
     </message>
     <message>
         <source>Not compared: </source>
-        <translation type="unfinished"></translation>
+        <translation>比較できませんでした: </translation>
     </message>
     <message>
         <source>Not compared with %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と比較できませんでした: </translation>
     </message>
     <message>
         <source>no differences</source>
-        <translation type="unfinished"></translation>
+        <translation>相違なし</translation>
     </message>
     <message>
         <source>1 difference</source>
-        <translation type="unfinished"></translation>
+        <translation>相違 1 件</translation>
     </message>
     <message numerus="yes">
         <source>%n differences</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>相違 %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>Compared with %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と比較しました: %2</translation>
     </message>
     <message>
         <source>Restore Setup from File</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をファイルから復元</translation>
     </message>
     <message>
         <source>Nothing restored: </source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元していません: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から何も復元していません: </translation>
     </message>
     <message>
         <source>Nothing restored from %1: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から何も復元していません: キャンセルしました</translation>
     </message>
     <message>
         <source>Restore from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの復元</translation>
     </message>
     <message>
         <source>Restored from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から復元しました: %2</translation>
     </message>
 </context>
 <context>
     <name>TfmNetPort</name>
     <message>
         <source>Add Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークポートの追加</translation>
     </message>
     <message>
         <source>&amp;Network port:</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークポート(&amp;N):</translation>
     </message>
     <message>
         <source>rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>Enter %1.</source>
         <comment>%1 lists the forms of a network port&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>TfmNotifier</name>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>TfmSetupChanges</name>
     <message>
         <source>Compare with File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルと比較</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更点</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定項目</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダー</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元(&amp;R)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Restore Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の復元</translation>
     </message>
     <message numerus="yes">
         <source>Write %1 from %2 to the decoder?
 %n of the decoder&apos;s settings will change:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 の %1 をデコーダーに書き込みますか?
+デコーダーの設定 %n 件が変わります:</numerusform>
         </translation>
     </message>
     <message>
         <source>The decoder holds every setting of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダーは %1 のすべての設定を保持しています。</translation>
     </message>
     <message>
         <source>1 setting of %1 differs from the decoder&apos;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の設定 1 件がデコーダーと異なります:</translation>
     </message>
     <message numerus="yes">
         <source>%n settings of %1 differ from the decoder&apos;s:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 の設定 %n 件がデコーダーと異なります:</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Demo decoder not started: </source>
-        <translation type="unfinished"></translation>
+        <translation>デモ用デコーダーを起動できませんでした: </translation>
     </message>
 </context>
 </TS>
