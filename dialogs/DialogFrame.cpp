@@ -62,6 +62,9 @@ void FitToText(QDialog& dialog)
 {
     const QSize design = dialog.property(DesignSizeProperty).toSize();
     QSize size = design;
+    // A button is never narrower than its caption, however long the language makes it.
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
     if (QLayout* layout = dialog.layout()) {
         layout->activate();
         // Wider only as far as the font is larger: an unbreakable word in a message wraps or is

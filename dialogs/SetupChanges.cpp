@@ -3,6 +3,7 @@
 #include "dialogs/DialogFrame.h"
 #include "ui_SetupChanges.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -35,7 +36,10 @@ void TfmSetupChanges::fill(const QString& summary, const QList<TSetupDifference>
     ui->tblChanges->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const TSetupDifference& d = rows[row];
-        const QString cells[] = {d.Setting, d.Decoder, d.File};
+        // A value that is a word ("Band Data", "Undefined") reads as the page's lists show it.
+        const QString cells[] = {d.Setting,
+                                 QCoreApplication::translate("Catalogue", d.Decoder.toUtf8().constData()),
+                                 QCoreApplication::translate("Catalogue", d.File.toUtf8().constData())};
         for (int column = 0; column < 3; ++column)
             ui->tblChanges->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

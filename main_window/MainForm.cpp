@@ -108,7 +108,14 @@ void TfmMain::fitToContents()
                2 * area->fontMetrics().averageCharWidth();
     };
     ui->CommListBox->setMinimumWidth(roomFor(ui->CommListBox, QStringLiteral("/dev/ttyUSB0")));
-    ui->MsgMemo->setMinimumWidth(roomFor(ui->MsgMemo, Texts::translated(Texts::AntennaReceived)));
+    // The log holds the lines of a read whole, in every language.
+    int logWidth = 0;
+    for (const QString& line :
+         {Texts::translated(Texts::RadioReceived), Texts::translated(Texts::AntennaReceived),
+          Texts::translated(Texts::LimitReceivedPrefix) + QString::fromLatin1(BandNames[0]) +
+              Texts::translated(Texts::LimitReceivedSuffix)})
+        logWidth = std::max(logWidth, roomFor(ui->MsgMemo, line));
+    ui->MsgMemo->setMinimumWidth(logWidth);
     // A band limit shows whole up to its largest value.
     for (QLineEdit* edit : LimitEdits)
         edit->setMinimumWidth(FieldWidthFor(*edit, QString::number(MAX_LIMIT_KHZ)));

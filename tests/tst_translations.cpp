@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -28,7 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +315,8 @@ private slots:
     void windowShowsOnlyTranslatedTexts();
     void dialogsShowOnlyTranslatedTexts();
     void cliShowsOnlyTranslatedTexts();
+    void dialogButtonsHoldTheirCaptions_data();
+    void dialogButtonsHoldTheirCaptions();
 
 private:
     QTemporaryDir m_dir;
@@ -611,6 +616,44 @@ void TestTranslations::cliShowsOnlyTranslatedTexts()
             faults << command + QStringLiteral(": ") + line;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestTranslations::dialogButtonsHoldTheirCaptions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("es") << "es";
+    QTest::newRow("ja") << "ja";
+}
+
+void TestTranslations::dialogButtonsHoldTheirCaptions()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::install(language).isEmpty());
+    // At a 200 % font, as with a font resolution of 192 dpi.
+    const QFont normal = QApplication::font();
+    const auto restoreFont = qScopeGuard([normal] { QApplication::setFont(normal); });
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(large);
+    QWidget parent;
+    TfmError error(&parent);
+    TfmNotifier notifier(&parent);
+    TfmConfirm confirm(&parent);
+    TfmGetFreq getFreq(&parent);
+    QStringList cut;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&error, &notifier, &confirm, &getFreq}) {
+        dialog->show(); // sized to its texts as it is shown
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut << QStringLiteral("%1 \"%2\": %3 of %4 pixels")
+                           .arg(dialog->objectName(), button->text())
+                           .arg(button->width())
+                           .arg(button->sizeHint().width());
+        }
+        dialog->hide();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 QTEST_MAIN(TestTranslations)
