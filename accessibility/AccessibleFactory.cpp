@@ -1,10 +1,12 @@
 #include "accessibility/AccessibleFactory.h"
 
+#include "accessibility/AccessibleComboBox.h"
 #include "accessibility/AccessibleLineEdit.h"
 #include "accessibility/AccessibleSpinBox.h"
 #include "accessibility/Announcer.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -19,6 +21,10 @@ QAccessibleInterface* createInterface(const QString& /*className*/, QObject* obj
         return new TAccessibleLineEdit(edit);
     if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(object))
         return new TAccessibleSpinBox(spinBox);
+    // An editable list has an edit of its own, which a screen reader reads; the toolkit's interface
+    // serves it.
+    if (auto* box = qobject_cast<QComboBox*>(object); box && !box->isEditable())
+        return new TAccessibleComboBox(box);
     if (auto* announcer = qobject_cast<TAnnouncer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;

@@ -1,5 +1,7 @@
 #include "accessibility/AccessibleLineEdit.h"
 
+#include "accessibility/AccessibleRelations.h"
+
 #include "accessibility/TextSegments.h"
 
 #include <QLineEdit>
@@ -78,6 +80,12 @@ QAccessible::State TAccessibleLineEdit::state() const
         state.passwordEdit = true;
     state.selectableText = true;
     return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TAccessibleLineEdit::relations(QAccessible::Relation match) const
+{
+    return WithoutLabelWhenNamed(widget(), QAccessibleWidget::relations(match));
 }
 
 void* TAccessibleLineEdit::interface_cast(QAccessible::InterfaceType t)

@@ -20,6 +20,8 @@ public:
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
     // Text.
     void addSelection(int startOffset, int endOffset) override;

@@ -1,5 +1,7 @@
 #include "accessibility/AccessibleSpinBox.h"
 
+#include "accessibility/AccessibleRelations.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 
@@ -31,6 +33,12 @@ QString TAccessibleSpinBox::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return spinBox()->text();
     return QAccessibleWidget::text(t);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TAccessibleSpinBox::relations(QAccessible::Relation match) const
+{
+    return WithoutLabelWhenNamed(widget(), QAccessibleWidget::relations(match));
 }
 
 void* TAccessibleSpinBox::interface_cast(QAccessible::InterfaceType t)

@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -162,6 +163,8 @@ void TfmMain::scrollContents()
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("ContentScroller"));
     area->setFrameShape(QFrame::NoFrame);
+    // The keys start in the port list at every size: the area itself is no stop for them.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(takeCentralWidget());
     setCentralWidget(area);
@@ -230,6 +233,8 @@ void TfmMain::FormCreate()
 
     ui->MsgMemo->clear();
     ui->ConfigPages->setCurrentIndex(0);
+    // The first thing to do is to choose a port.
+    ui->CommListBox->setFocus(Qt::OtherFocusReason);
     Announcer = new TAnnouncer(this);
     setupStatusBar();
     // The port's line is shortened to the label's width, again whenever that changes.
@@ -319,6 +324,9 @@ void TfmMain::connectControls()
         auto* shortcut = new QShortcut(QKeySequence(keys), this);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
     }
+
+    // A page's access key takes the focus to the page, as the Ctrl keys do.
+    ui->ConfigPages->tabBar()->installEventFilter(this);
 
     connect(ui->btnRadioLoad, &QPushButton::clicked, this, &TfmMain::btnRadioLoadClick);
     connect(ui->btnRadioSave, &QPushButton::clicked, this, &TfmMain::btnRadioSaveClick);
@@ -419,6 +427,24 @@ void TfmMain::turnPage(int step)
         ui->ConfigPages->setFocus(Qt::ShortcutFocusReason);
 }
 
+bool TfmMain::pageShortcutEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    // The tab bar would only show the page, leaving the focus where it was (in the port list, where
+    // the next Enter chooses a port) and saying nothing; the page's tab takes the focus and is read.
+    QTabBar* tabs = ui->ConfigPages->tabBar();
+    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (QKeySequence::mnemonic(tabs->tabText(i)) == key) {
+            ui->ConfigPages->setCurrentIndex(i);
+            ui->ConfigPages->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TfmMain::portListEvent(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -483,6 +509,8 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         return targetKeyEvent(button, event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->lblComm && event->type() == QEvent::Resize && !ui->lblComm->toolTip().isEmpty())
         showPortState(ui->lblComm->toolTip());
+    if (watched == ui->ConfigPages->tabBar())
+        return pageShortcutEvent(event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->CommListBox)
         return portListEvent(event) || QMainWindow::eventFilter(watched, event);
     if (watched == ui->CommListBox->viewport() &&

@@ -131,11 +131,13 @@ private:
     void connectControls();
     void setupStatusBar();
     void setStatusPanel(int index, const QString& text);
+    void showStatusAsStale();
     void setupAccessibility();
     void setupButtonGlyphs();
     void fitToContents();
     void scrollContents();
     void turnPage(int step);
+    bool pageShortcutEvent(QEvent* event);
     bool portListEvent(QEvent* event);
     bool portListMouseEvent(QEvent* event);
     bool targetKeyEvent(QAbstractButton* button, QEvent* event);

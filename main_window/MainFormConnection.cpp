@@ -72,8 +72,22 @@ void TfmMain::SetLinkState(TLinkState state)
         ui->ledComm->setAccessibleName(caption);
     }
     // A lost link or a search without answer is spoken; the success is spoken by its log line.
-    if (state == lsDisconnected && previous != lsDisconnected)
+    if (state == lsDisconnected && previous != lsDisconnected) {
         Announcer->Announce(caption);
+        showStatusAsStale();
+    }
+}
+
+void TfmMain::showStatusAsStale()
+{
+    // Band and frequency come again every second once a decoder answers: without one they are
+    // empty. The firmware version is sent only when the decoder chooses: it is kept, marked.
+    setStatusPanel(0, QString());
+    setStatusPanel(1, QString());
+    const QString firmware = statusPanel(2);
+    const QString mark = Texts::translated(Texts::LastKnown);
+    if (!firmware.isEmpty() && !firmware.endsWith(mark))
+        setStatusPanel(2, firmware + mark);
 }
 
 void TfmMain::CommListBoxClick()

@@ -47,6 +47,8 @@ constexpr const char* LimitError =
 constexpr const char* ConnectedRemoteRate =
     QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
 constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
+// Marks the firmware version while no decoder answers: the decoder sends it unasked, so it is kept.
+constexpr const char* LastKnown = QT_TRANSLATE_NOOP("Texts", " (last known)");
 constexpr const char* AddNetworkPortTip =
     QT_TRANSLATE_NOOP("Texts", "Lists a decoder on the network (RFC 2217 or raw TCP) after the ports");
 } // namespace Texts

@@ -5,18 +5,33 @@
 #include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "accessibility/TextSegments.h"
+#include "dialogs/Confirm.h"
+#include "dialogs/ErrorDlg.h"
+#include "dialogs/GetFreq.h"
+#include "dialogs/NetPort.h"
+#include "dialogs/Notifier.h"
+#include "dialogs/SetupChanges.h"
 #include "support/MainWindowRig.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using Boundary = QAccessible::TextBoundaryType;
 
@@ -119,6 +134,15 @@ private slots:
     void lostConnectionIsSpokenOncePerEvent_data();
     void lostConnectionIsSpokenOncePerEvent();
     void fixedChoiceListsArePlain();
+    void choiceListsReadTheirChoice_data();
+    void choiceListsReadTheirChoice();
+    void namedFieldsAreReadByTheirName_data();
+    void namedFieldsAreReadByTheirName();
+    void unnamedFieldsKeepTheirLabel();
+    void everyControlSaysWhatItIs_data();
+    void everyControlSaysWhatItIs();
+    void statusAfterTheLinkEnds_data();
+    void statusAfterTheLinkEnds();
 };
 
 void TestAccessibility::segments_data()
@@ -620,6 +644,235 @@ void TestAccessibility::fixedChoiceListsArePlain()
         rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
         QCOMPARE(spy.size(), 1);
     }
+}
+
+void TestAccessibility::choiceListsReadTheirChoice_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("radio number") << "cbRadioNumber"
+                                  << "Number";
+    QTest::newRow("radio type") << "cbRadioType"
+                                << "Type";
+    QTest::newRow("radio rate") << "cbBaudRate"
+                                << "Baud";
+    QTest::newRow("aux output") << "cbAuxRS232"
+                                << "Aux RS-232";
+}
+
+// Orca reads a list's choice from its selected item, which Qt 6.4 does not offer, and otherwise from
+// its text: every choice is the list's text and value, so it is heard on focus and on where-am-I.
+void TestAccessibility::choiceListsReadTheirChoice()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, label);
+    TMainWindowRig rig;
+    QComboBox* box = rig.combo(list);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), label);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QVERIFY(!iface->editableTextInterface());
+    for (int index = 0; index < box->count(); ++index) {
+        box->setCurrentIndex(index);
+        const QString choice = box->itemText(index);
+        QCOMPARE(text->characterCount(), int(choice.size()));
+        QCOMPARE(text->text(0, text->characterCount()), choice);
+        QCOMPARE(iface->text(QAccessible::Value), choice);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), choice);
+    }
+    // The open list stays the list's child, where a screen reader reads the choices while it is open.
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), box->view());
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+}
+
+void TestAccessibility::namedFieldsAreReadByTheirName_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("160M limit") << "ed160"
+                                << "Upper limit for 160M in KHz";
+    QTest::newRow("6M limit") << "ed6"
+                              << "Upper limit for 6M in KHz";
+    QTest::newRow("160M antenna") << "se160"
+                                  << "Antenna for 160M";
+    QTest::newRow("60M antenna") << "se60"
+                                 << "Antenna for 60M";
+    QTest::newRow("radio type list") << "cbRadioType"
+                                     << "Type";
+}
+
+// A screen reader prefers a labelling label to a name: a field with a name of its own keeps its label
+// ("160:") out of its relations, so the name, with the band and the unit, is what is heard. The label
+// still gives the field its access key.
+void TestAccessibility::namedFieldsAreReadByTheirName()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    TMainWindowRig rig;
+    auto* control = rig.child<QWidget>(field);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+    const QList<QLabel*> labels = control->parentWidget()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [control](QLabel* label) {
+        return label->buddy() == control && !QKeySequence::mnemonic(label->text()).isEmpty();
+    }));
+}
+
+// Without a name of its own a field is read by its label, as the toolkit does it.
+void TestAccessibility::unnamedFieldsKeepTheirLabel()
+{
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* spinBox = new QSpinBox(&form);
+    auto* list = new QComboBox(&form);
+    for (QWidget* field : std::initializer_list<QWidget*>{edit, spinBox, list}) {
+        auto* label = new QLabel(QStringLiteral("&Field:"), &form);
+        label->setBuddy(field);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Field:"));
+        const auto relations = iface->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first->object(), label);
+        delete label;
+    }
+}
+
+void TestAccessibility::everyControlSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Radio page") << "main" << 0;
+    QTest::newRow("Antennas page") << "main" << 1;
+    QTest::newRow("Band Limits page") << "main" << 2;
+    for (const char* dialog :
+         {"error", "notice", "confirmation", "frequency", "network port", "setup changes"})
+        QTest::newRow(dialog) << dialog << -1;
+}
+
+// Every control the keys reach has a name that says what it is (a word, not "160:") and, where it
+// holds a value, that value as a screen reader asks for it.
+void TestAccessibility::everyControlSaysWhatItIs()
+{
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    TMainWindowRig rig;
+    rig.connect();
+    rig.receive("[T13R0151H00M000700000D68]");
+    rig.receive("[TAAR0151H00M011F40]");
+    const std::map<QString, std::function<QDialog*()>> dialogs = {
+        {"error", [&] { return new TfmError(rig.form.get()); }},
+        {"notice", [&] { return new TfmNotifier(rig.form.get()); }},
+        {"confirmation", [&] { return new TfmConfirm(rig.form.get()); }},
+        {"frequency", [&] { return new TfmGetFreq(rig.form.get()); }},
+        {"network port", [&] { return new TfmNetPort(rig.form.get()); }},
+        {"setup changes", [&] { return new TfmSetupChanges(rig.form.get()); }},
+    };
+    QWidget* root = rig.form.get();
+    if (window == "main")
+        rig.child<QTabWidget>("ConfigPages")->setCurrentIndex(page);
+    else
+        root = dialogs.at(window)();
+    // What each kind of control holds, as its widget shows it and as the screen reader reads it.
+    struct TValueCheck
+    {
+        const char* kind;
+        std::function<QString(QWidget*)> shown;
+        std::function<QString(QAccessibleInterface*)> heard;
+    };
+    const auto textOfInterface = [](QAccessibleInterface* iface) {
+        QAccessibleTextInterface* text = iface->textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+    };
+    const std::vector<TValueCheck> values = {
+        {"QComboBox", [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }, textOfInterface},
+        {"QSpinBox", [](QWidget* w) { return QString::number(static_cast<QSpinBox*>(w)->value()); },
+         [](QAccessibleInterface* iface) {
+             return iface->valueInterface() ? iface->valueInterface()->currentValue().toString()
+                                            : QStringLiteral("<no value>");
+         }},
+        {"QLineEdit", [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }, textOfInterface},
+        {"QAbstractButton",
+         [](QWidget* w) {
+             auto* button = static_cast<QAbstractButton*>(w);
+             return button->isCheckable() ? QString::number(button->isChecked()) : QString();
+         },
+         [](QAccessibleInterface* iface) {
+             return iface->state().checkable ? QString::number(bool(iface->state().checked)) : QString();
+         }},
+    };
+    int checked = 0;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() || !control->isVisibleTo(root))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(iface);
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(name.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))),
+                 qPrintable(control->objectName() + " is named \"" + name + '"'));
+        for (const TValueCheck& value : values) {
+            if (control->inherits(value.kind)) {
+                QCOMPARE(value.heard(iface), value.shown(control));
+                break;
+            }
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+void TestAccessibility::statusAfterTheLinkEnds_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("the decoder stops answering") << 0;
+    QTest::newRow("Disable chosen") << 1;
+    QTest::newRow("the port chosen again") << 2;
+}
+
+// With no decoder on the link the status bar shows no band or frequency as current; the firmware
+// version, which the decoder sends only when it chooses, is kept and marked. The end of the link is
+// spoken once.
+void TestAccessibility::statusAfterTheLinkEnds()
+{
+    QFETCH(int, how);
+    TMainWindowRig rig;
+    rig.connect();
+    rig.receive("[TCBR0151H00M312E3037]");
+    rig.receive(BandData20M);
+    rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+    QSignalSpy spy(&rig.form->announcer(), &TAnnouncer::spoken);
+    for (int time = 0; time < 2; ++time) {
+        switch (how) {
+        case 0:
+            rig.ticks(400);
+            break;
+        case 1:
+            rig.choosePort(0);
+            break;
+        default:
+            rig.choosePort(1);
+            break;
+        }
+        rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+        QCOMPARE(panelNames(rig),
+                 QStringList({"Band", "Frequency", "Tolvane Firmware Version:  1.07 (last known)"}));
+        QCOMPARE(rig.panels().mid(0, 2), QStringList({"", ""}));
+        QCOMPARE(spokenTexts(spy).join(". ").count("Disconected"), 1);
+        // The decoder answers again: its band data is current again, the version still as last known.
+        rig.choosePort(1);
+        rig.receive("[T87R0151H00M03]");
+        rig.receive(BandData20M);
+        QCOMPARE(panelNames(rig).first(), QString("Band: 20M"));
+        rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+        spy.clear();
+    }
+    rig.receive("[TCBR0151H00M312E3038]");
+    QCOMPARE(panelNames(rig).last(), QString("Tolvane Firmware Version:  1.08"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -2,6 +2,12 @@
 // buttons answer Enter, the antenna page's default button, page switching, access keys, glyphs.
 
 #include "decoder/MessageCatalogue.h"
+#include "dialogs/Confirm.h"
+#include "dialogs/ErrorDlg.h"
+#include "dialogs/GetFreq.h"
+#include "dialogs/NetPort.h"
+#include "dialogs/Notifier.h"
+#include "dialogs/SetupChanges.h"
 #include "support/MainWindowRig.h"
 
 #include <QAccessible>
@@ -10,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -20,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 using namespace Catalogue;
@@ -75,7 +84,8 @@ private slots:
     void ctrlKeysTurnPagesFromAnywhere();
     void pageKeysTakeTheFocusToThePage_data();
     void pageKeysTakeTheFocusToThePage();
-    void accessKeysAreUniqueOnEachPage();
+    void accessKeysAreUnique_data();
+    void accessKeysAreUnique();
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
     void buttonsShowTheirStockGlyphs();
@@ -362,6 +372,9 @@ void TestMainWindowKeys::pageKeysTakeTheFocusToThePage_data()
     QTest::newRow("port list, Ctrl+PageUp twice") << "CommListBox" << int(Qt::Key_PageUp) << ctrl;
     QTest::newRow("message log, Ctrl+Tab") << "MsgMemo" << int(Qt::Key_Tab) << ctrl;
     QTest::newRow("Close App, Ctrl+PageDown") << "BitBtn1" << int(Qt::Key_PageDown) << ctrl;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("port list, Alt+A") << "CommListBox" << int(Qt::Key_A) << alt;
+    QTest::newRow("message log, Alt+A") << "MsgMemo" << int(Qt::Key_A) << alt;
 }
 
 // A page turned from outside the pages takes the focus to its tab, so the next Enter acts on the
@@ -400,49 +413,97 @@ struct TAccessTarget
     int page;
 };
 
-static QList<TAccessTarget> accessTargets(const TMainWindowRig& rig, int pageIndex)
+// The captions under `root` that may carry an access key, leaving out what lies on a page other than
+// `pageIndex` (those controls are hidden while it is shown).
+static QList<TAccessTarget> accessTargets(QWidget* root, int pageIndex)
 {
     QList<TAccessTarget> targets;
-    QTabWidget* tabs = pages(rig);
-    for (int i = 0; i < tabs->count(); ++i)
-        targets.append({tabs->tabText(i), nullptr, i});
-    auto* closeApp = rig.child<QPushButton>("BitBtn1");
-    targets.append({closeApp->text(), closeApp, -1});
-    QWidget* page = tabs->widget(pageIndex);
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->buddy())
+    auto* tabs = root->findChild<QTabWidget*>(QStringLiteral("ConfigPages"));
+    const auto onOtherPage = [&](const QWidget* widget) {
+        if (!tabs)
+            return false;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i != pageIndex && tabs->widget(i)->isAncestorOf(widget))
+                return true;
+        }
+        return false;
+    };
+    if (tabs) {
+        for (int i = 0; i < tabs->count(); ++i)
+            targets.append({tabs->tabText(i), nullptr, i});
+    }
+    if (auto* menuBar = root->findChild<QMenuBar*>()) {
+        for (QAction* menu : menuBar->actions())
+            targets.append({menu->text(), menuBar, -1});
+    }
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->buddy() && !onOtherPage(label))
             targets.append({label->text(), label->buddy(), -1});
     }
-    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-        if (!button->inherits("QRadioButton"))
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        // The choices of a group are reached by the group's title; buttons without a caption
+        // (a tab bar's scroll arrows) have none.
+        if (!button->inherits("QRadioButton") && !button->text().isEmpty() && !onOtherPage(button))
             targets.append({button->text(), button, -1});
     }
-    // A group of choices is reached by its title.
-    for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
-        if (group->title().contains(QLatin1Char('&')))
+    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
+        if (group->title().contains(QLatin1Char('&')) && !onOtherPage(group))
             targets.append({group->title(), group, -1});
     }
     return targets;
 }
 
-void TestMainWindowKeys::accessKeysAreUniqueOnEachPage()
+static QList<TAccessTarget> accessTargets(const TMainWindowRig& rig, int pageIndex)
 {
+    return accessTargets(rig.form.get(), pageIndex);
+}
+
+// A band label is its band's number alone: twelve of them share ten digits, so some have no key.
+static bool mayGoWithoutKey(const QString& caption)
+{
+    static const QRegularExpression bandNumber(QStringLiteral("^[0-9&]+:$"));
+    return bandNumber.match(caption).hasMatch();
+}
+
+void TestMainWindowKeys::accessKeysAreUnique_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Radio page") << "main" << 0;
+    QTest::newRow("Antennas page") << "main" << 1;
+    QTest::newRow("Band Limits page") << "main" << 2;
+    for (const char* dialog :
+         {"error", "notice", "confirmation", "frequency", "network port", "setup changes"})
+        QTest::newRow(dialog) << dialog << -1;
+}
+
+// Every key reaches one control: a key shared by two makes each press land on either, or on the menu.
+void TestMainWindowKeys::accessKeysAreUnique()
+{
+    QFETCH(QString, window);
+    QFETCH(int, page);
     TMainWindowRig rig;
-    for (int page = 0; page < pages(rig)->count(); ++page) {
-        std::map<QKeySequence, QStringList> holders;
-        for (const TAccessTarget& target : accessTargets(rig, page)) {
-            const QKeySequence key = QKeySequence::mnemonic(target.caption);
-            QVERIFY2(!key.isEmpty(), qPrintable(target.caption + " has no access key"));
+    const std::map<QString, std::function<QDialog*()>> dialogs = {
+        {"error", [&] { return new TfmError(rig.form.get()); }},
+        {"notice", [&] { return new TfmNotifier(rig.form.get()); }},
+        {"confirmation", [&] { return new TfmConfirm(rig.form.get()); }},
+        {"frequency", [&] { return new TfmGetFreq(rig.form.get()); }},
+        {"network port", [&] { return new TfmNetPort(rig.form.get()); }},
+        {"setup changes", [&] { return new TfmSetupChanges(rig.form.get()); }},
+    };
+    QWidget* root = window == "main" ? static_cast<QWidget*>(rig.form.get()) : dialogs.at(window)();
+    std::map<QKeySequence, QStringList> holders;
+    for (const TAccessTarget& target : accessTargets(root, page)) {
+        const QKeySequence key = QKeySequence::mnemonic(target.caption);
+        // A dialog's buttons answer Enter and Escape; the main window's controls all have keys.
+        QVERIFY2(!key.isEmpty() || mayGoWithoutKey(target.caption) || window != "main",
+                 qPrintable(target.caption + " has no access key"));
+        if (!key.isEmpty())
             holders[key].append(withoutAccessKey(target.caption));
-        }
-        for (const auto& [key, captions] : holders) {
-            // The band labels hold digits only: twelve of them share nine digits, two to a digit at most.
-            const bool digit = key[0].key() >= Qt::Key_0 && key[0].key() <= Qt::Key_9;
-            QVERIFY2(
-                captions.size() == 1 || (digit && captions.size() == 2),
-                qPrintable(QString("page %1: %2 on %3").arg(page).arg(key.toString(), captions.join(", "))));
-        }
     }
+    QVERIFY(!holders.empty());
+    for (const auto& [key, captions] : holders)
+        QVERIFY2(captions.size() == 1, qPrintable(key.toString() + " on " + captions.join(", ")));
 }
 
 void TestMainWindowKeys::accessKeysReachTheirControls_data()
@@ -463,14 +524,20 @@ void TestMainWindowKeys::accessKeysReachTheirControls()
         const QString name = withoutAccessKey(target.caption);
         pages(rig)->setCurrentIndex(page);
         rig.child<QPlainTextEdit>("MsgMemo")->setFocus();
-        const QKeyCombination key = QKeySequence::mnemonic(target.caption)[0];
+        const QKeySequence sequence = QKeySequence::mnemonic(target.caption);
+        if (sequence.isEmpty())
+            continue; // reached by Tab
+        const QKeyCombination key = sequence[0];
         if (target.page >= 0) {
             rig.press(key.key(), key.keyboardModifiers());
             QVERIFY2(pages(rig)->currentIndex() == target.page, qPrintable(name));
+            QVERIFY2(rig.focused() == pages(rig)->tabBar(), qPrintable(name));
             continue;
         }
-        if (target.control == rig.form->findChild<QWidget*>("BitBtn1"))
-            continue; // closes the window; its key is checked for uniqueness only
+        // Close App closes the window, File opens its menu: their keys are checked for uniqueness only.
+        if (target.control == rig.form->findChild<QWidget*>("BitBtn1") ||
+            qobject_cast<QMenuBar*>(target.control))
+            continue;
         // A push button is pressed by its key; other controls take the focus.
         if (auto* button = qobject_cast<QPushButton*>(target.control)) {
             QSignalSpy clicked(button, &QAbstractButton::clicked);
@@ -478,13 +545,12 @@ void TestMainWindowKeys::accessKeysReachTheirControls()
             QTRY_VERIFY2(clicked.count() == 1, qPrintable(name));
             continue;
         }
-        // A key shared by two labels reaches them in turn.
-        const auto reached = [&] {
-            return rig.focused() == target.control || target.control->isAncestorOf(rig.focused());
-        };
-        for (int tries = 0; tries < 2 && !reached(); ++tries)
+        // A field is reached by its key, and stays reached when the key is pressed again.
+        for (int press = 0; press < 2; ++press) {
             rig.press(key.key(), key.keyboardModifiers());
-        QVERIFY2(reached(), qPrintable(name));
+            QVERIFY2(rig.focused() == target.control || target.control->isAncestorOf(rig.focused()),
+                     qPrintable(QString("%1, press %2").arg(name).arg(press + 1)));
+        }
     }
 }
 

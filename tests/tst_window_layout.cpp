@@ -293,6 +293,7 @@ private slots:
     void fileWindows();
     void placement_data();
     void placement();
+    void firstFocusIsThePortList();
 };
 
 void TestWindowLayout::mainWindowSize()
@@ -339,6 +340,22 @@ void TestWindowLayout::mainWindowShowsEveryText()
     QVERIFY(rig.form->screen()->availableGeometry().contains(rig.form->geometry()));
     const QStringList problems = layoutProblems(rig.form.get()) + cutTexts(rig.form.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// At every size the keys start in the port list: a window too large for the screen scrolls its
+// contents, and the scrolling area is no stop for the focus.
+void TestWindowLayout::firstFocusIsThePortList()
+{
+    TMainWindowRig rig;
+    rig.form->placeOnScreen();
+    QVERIFY(rig.showActive());
+    QCOMPARE(QApplication::focusWidget(), rig.child<QWidget>("CommListBox"));
+    if (auto* area = rig.form->findChild<QScrollArea*>()) {
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        // Shift+Tab from the port list goes round to the last control, never to the area.
+        rig.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != area);
+    }
 }
 
 void TestWindowLayout::dialogs_data()
