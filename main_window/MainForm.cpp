@@ -451,6 +451,12 @@ bool TfmMain::portListEvent(QEvent* event)
         return false;
     // Enter or Space on the highlighted entry is the keyboard's click; arrows only move.
     const int key = static_cast<QKeyEvent*>(event)->key();
+    // The list lays out new entries later, and until then its own End goes to the first entry:
+    // Home and End go by the entries' order instead.
+    if ((key == Qt::Key_Home || key == Qt::Key_End) && ui->CommListBox->count() > 0) {
+        ui->CommListBox->setCurrentRow(key == Qt::Key_Home ? 0 : ui->CommListBox->count() - 1);
+        return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
         return false;
     if (ui->CommListBox->currentRow() >= 0)

@@ -75,6 +75,7 @@ private slots:
     void clickActsOnTheEntryUnderTheRelease();
     void releaseBesideTheEntriesChoosesNothing();
     void doubleClickConnectsOnce();
+    void homeAndEndReachTheListsEnds();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void antennaPageEnterPressesSave_data();
@@ -237,6 +238,30 @@ void TestMainWindowKeys::doubleClickConnectsOnce()
     // A single click afterwards is a click again.
     QTest::mouseClick(window(rig), Qt::LeftButton, {}, entryPoint(rig, 1));
     QCOMPARE(rig.port->openCalls, 2);
+}
+
+// End reaches the port just added, at once: the list lays its entries out later, and until then its
+// own End went to the first entry ("Disable").
+void TestMainWindowKeys::homeAndEndReachTheListsEnds()
+{
+    TMainWindowRig rig({"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"});
+    QVERIFY(rig.showActive());
+    rig.tick();
+    auto* list = rig.child<QListWidget>("CommListBox");
+    list->setFocus();
+    rig.dialogs.AnswerNetworkPort(true, "tcp://[::1]:7001");
+    rig.form->AddNetworkPortClick();
+    rig.tick();
+    QCOMPARE(list->item(list->count() - 1)->text(), QString("tcp://[::1]:7001"));
+    const int opened = rig.port->openCalls;
+    rig.press(Qt::Key_End);
+    QCOMPARE(list->currentRow(), list->count() - 1);
+    rig.press(Qt::Key_Home);
+    QCOMPARE(list->currentRow(), 0);
+    rig.press(Qt::Key_End);
+    QCOMPARE(list->currentRow(), list->count() - 1);
+    // Moving the highlight chooses nothing.
+    QCOMPARE(rig.port->openCalls, opened);
 }
 
 void TestMainWindowKeys::enterPressesTheFocusedButton_data()
