@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,6 +74,21 @@ const TReadLine* readLine(const QString& text)
     }
     return nullptr;
 }
+// The menu bar's look, without the lone Alt that moves the focus to it. Under a screen reader Qt 6.4
+// passes every key through the accessibility bus and takes the Alt of an access key (Alt+6) for a
+// lone Alt: the field's key worked, then the focus went on to the menu bar, where the next Enter
+// opened the File menu. The menu keeps its own key, Alt+F.
+class TMenuBarStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 // Client area, status bar included, at the default font.
 constexpr QSize ClientSize{865, 333};
 } // namespace
@@ -287,6 +304,9 @@ void TfmMain::setStatusPanel(int index, const QString& text)
 
 void TfmMain::setupAccessibility()
 {
+    auto* menuStyle = new TMenuBarStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
     // A rate search or a decoder reply changes these texts; screen readers read them by name.
     ui->ledComm->setAccessibleName(ui->ledComm->text());
     ui->lblComm->setAccessibleName(ui->lblComm->text());

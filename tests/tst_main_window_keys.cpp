@@ -76,6 +76,7 @@ private slots:
     void releaseBesideTheEntriesChoosesNothing();
     void doubleClickConnectsOnce();
     void homeAndEndReachTheListsEnds();
+    void loneAltLeavesTheFocus();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void antennaPageEnterPressesSave_data();
@@ -262,6 +263,26 @@ void TestMainWindowKeys::homeAndEndReachTheListsEnds()
     QCOMPARE(list->currentRow(), list->count() - 1);
     // Moving the highlight chooses nothing.
     QCOMPARE(rig.port->openCalls, opened);
+}
+
+// Alt alone does not take the focus to the menu bar, so the Alt of an access key that a screen
+// reader's bus hands on late cannot either; the File menu opens by its own key.
+void TestMainWindowKeys::loneAltLeavesTheFocus()
+{
+    TMainWindowRig rig;
+    QVERIFY(rig.showActive());
+    auto* list = rig.child<QListWidget>("CommListBox");
+    list->setFocus();
+    QTest::keyPress(rig.form->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(rig.form->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.focused(), list);
+    QVERIFY(!rig.form->menuBar()->activeAction());
+    rig.press(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(rig.form->menuBar()->activeAction());
+    QCOMPARE(rig.form->menuBar()->activeAction()->text(), QString("&File"));
+    rig.press(Qt::Key_Escape);
+    rig.press(Qt::Key_Escape);
 }
 
 void TestMainWindowKeys::enterPressesTheFocusedButton_data()
