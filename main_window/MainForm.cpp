@@ -7,6 +7,7 @@
 #include "decoder/Replies.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
+#include "main_window/FileWindowFit.h"
 #include "main_window/WindowCatalogue.h"
 #include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
@@ -160,10 +161,8 @@ void TfmMain::fitToContents()
 
 void TfmMain::placeOnScreen()
 {
-    // The frame is not known before the window manager has decorated the window; a title bar and
-    // thin borders are assumed, enough to keep the close button on screen.
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    // The frame is not known before the window manager has decorated the window.
+    const QMargins frame = AssumedFrame(*style());
     const QRect placed = PlaceWindow(size(), frame, screen()->availableGeometry());
     if (placed.size() != size())
         scrollContents();
@@ -262,6 +261,7 @@ void TfmMain::FormCreate()
     connectControls();
     connectPortWatch();
     setupPortListMenu();
+    new TFileWindowFit(this);
 
     Timer1.setEnabled(true);
     Comm->SetTimerEnabled(true);

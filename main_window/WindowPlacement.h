@@ -6,5 +6,11 @@
 #include <QRect>
 #include <QSize>
 
+class QStyle;
+
 // The client-area geometry for a window of the given client size and frame margins.
 QRect PlaceWindow(QSize client, QMargins frame, const QRect& available);
+
+// The frame a window manager is assumed to give a window before it has: a title bar and thin
+// borders, enough to keep the title bar's buttons on screen.
+QMargins AssumedFrame(const QStyle& style);

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,6 +296,8 @@ private slots:
     void placement_data();
     void placement();
     void firstFocusIsThePortList();
+    void qtFileWindowsFitTheScreen_data();
+    void qtFileWindowsFitTheScreen();
 };
 
 void TestWindowLayout::mainWindowSize()
@@ -356,6 +360,45 @@ void TestWindowLayout::firstFocusIsThePortList()
         rig.press(Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(QApplication::focusWidget() != area);
     }
+}
+
+void TestWindowLayout::qtFileWindowsFitTheScreen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Save") << int(QFileDialog::AcceptSave);
+    QTest::newRow("Open") << int(QFileDialog::AcceptOpen);
+}
+
+// Qt's Save and Open windows, framed as a window manager would, lie within the screen at every size,
+// the file-type row and Cancel included.
+void TestWindowLayout::qtFileWindowsFitTheScreen()
+{
+    QFETCH(int, mode);
+    TMainWindowRig rig;
+    rig.form->placeOnScreen();
+    rig.form->show();
+    QFileDialog window(rig.form.get(), QStringLiteral("Save Setup to File"), QDir::tempPath(),
+                       QStringLiteral("Decoder setups (*.json);;All files (*)"));
+    window.setOption(QFileDialog::DontUseNativeDialog);
+    window.setAcceptMode(QFileDialog::AcceptMode(mode));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    const QRect framed = window.geometry().marginsAdded(AssumedFrame(*window.style()));
+    QVERIFY2(available.contains(framed), qPrintable(QString("%1,%2 %3x%4 framed, on %5x%6")
+                                                        .arg(framed.x())
+                                                        .arg(framed.y())
+                                                        .arg(framed.width())
+                                                        .arg(framed.height())
+                                                        .arg(available.width())
+                                                        .arg(available.height())));
+    for (const char* name : {"fileTypeCombo", "buttonBox"}) {
+        auto* control = window.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
+        QVERIFY2(window.rect().contains(inWindow), name);
+    }
+    window.close();
 }
 
 void TestWindowLayout::dialogs_data()
