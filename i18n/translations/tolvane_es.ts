@@ -1064,6 +1064,10 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Conectado (velocidad fijada en el extremo remoto)</translation>
     </message>
     <message>
+        <source> (last known)</source>
+        <translation> (último valor conocido)</translation>
+    </message>
+    <message>
         <source>Add &amp;Network Port...</source>
         <translation>Añadir puerto de &amp;red...</translation>
     </message>
@@ -1284,8 +1288,8 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Antena para 75M</translation>
     </message>
     <message>
-        <source>&amp;60:</source>
-        <translation>&amp;60:</translation>
+        <source>6&amp;0:</source>
+        <translation>6&amp;0:</translation>
     </message>
     <message>
         <source>Antenna for 60M</source>
@@ -1316,8 +1320,8 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Antena para 20M</translation>
     </message>
     <message>
-        <source>1&amp;7:</source>
-        <translation>1&amp;7:</translation>
+        <source>17:</source>
+        <translation>17:</translation>
     </message>
     <message>
         <source>Antenna for 17M</source>
@@ -1332,16 +1336,16 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Antena para 15M</translation>
     </message>
     <message>
-        <source>1&amp;2:</source>
-        <translation>1&amp;2:</translation>
+        <source>12:</source>
+        <translation>12:</translation>
     </message>
     <message>
         <source>Antenna for 12M</source>
         <translation>Antena para 12M</translation>
     </message>
     <message>
-        <source>1&amp;0:</source>
-        <translation>1&amp;0:</translation>
+        <source>10:</source>
+        <translation>10:</translation>
     </message>
     <message>
         <source>Antenna for 10M</source>

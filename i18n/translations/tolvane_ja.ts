@@ -1061,6 +1061,10 @@ sudo usermod -aG %1 $USER</translation>
         <translation>接続済み (通信速度はリモート側で設定)</translation>
     </message>
     <message>
+        <source> (last known)</source>
+        <translation> (最後に確認した値)</translation>
+    </message>
+    <message>
         <source>Add &amp;Network Port...</source>
         <translation>ネットワークポートを追加(&amp;N)...</translation>
     </message>
@@ -1281,8 +1285,8 @@ sudo usermod -aG %1 $USER</translation>
         <translation>75M のアンテナ</translation>
     </message>
     <message>
-        <source>&amp;60:</source>
-        <translation>&amp;60:</translation>
+        <source>6&amp;0:</source>
+        <translation>6&amp;0:</translation>
     </message>
     <message>
         <source>Antenna for 60M</source>
@@ -1313,8 +1317,8 @@ sudo usermod -aG %1 $USER</translation>
         <translation>20M のアンテナ</translation>
     </message>
     <message>
-        <source>1&amp;7:</source>
-        <translation>1&amp;7:</translation>
+        <source>17:</source>
+        <translation>17:</translation>
     </message>
     <message>
         <source>Antenna for 17M</source>
@@ -1329,16 +1333,16 @@ sudo usermod -aG %1 $USER</translation>
         <translation>15M のアンテナ</translation>
     </message>
     <message>
-        <source>1&amp;2:</source>
-        <translation>1&amp;2:</translation>
+        <source>12:</source>
+        <translation>12:</translation>
     </message>
     <message>
         <source>Antenna for 12M</source>
         <translation>12M のアンテナ</translation>
     </message>
     <message>
-        <source>1&amp;0:</source>
-        <translation>1&amp;0:</translation>
+        <source>10:</source>
+        <translation>10:</translation>
     </message>
     <message>
         <source>Antenna for 10M</source>
