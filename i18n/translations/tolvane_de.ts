@@ -298,11 +298,11 @@ TOLVANE_LANG bewirkt dasselbe.
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation>Lese den Decoder</translation>
+        <translation>Decoder wird gelesen</translation>
     </message>
     <message>
         <source>Writing the %1</source>
-        <translation>Schreibe: %1</translation>
+        <translation>Schreiben: %1</translation>
     </message>
     <message>
         <source>interrupted while reading the decoder</source>
@@ -1493,15 +1493,15 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Reading the decoder</source>
-        <translation>Lese den Decoder</translation>
+        <translation>Decoder wird gelesen</translation>
     </message>
     <message>
         <source>Restoring</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Wiederherstellung</translation>
     </message>
     <message>
         <source>Verifying</source>
-        <translation>Prüfen</translation>
+        <translation>Überprüfen</translation>
     </message>
     <message>
         <source>&amp;File</source>
