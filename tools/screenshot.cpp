@@ -4,9 +4,10 @@
 //
 //   tolvane-screenshot OUTDIR [PORT] [--dialogs] [--lang LANGUAGE]
 //
-// With --dialogs the dialogs and a File action's progress window are taken too (dialog-*.png,
-// progress.png). With --open-error it chooses the port, waits for the error box that says why it
-// did not open, and saves the window with the box over it:
+// With --dialogs the dialogs, Qt's Save and Open windows on the whole screen (file-save.png,
+// file-open.png), the window with a long log line (main-window-long-log.png) and a File action's
+// progress window are taken too (dialog-*.png, progress.png). With --open-error it chooses the port, waits
+// for the error box that says why it did not open, and saves the window with the box over it:
 //
 //   tolvane-screenshot --open-error FILE.png PORT
 
@@ -24,6 +25,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,6 +230,23 @@ int main(int argc, char* argv[])
         });
         show();
     }
+    // Qt's own Save and Open windows, on the whole screen, to show that they fit it.
+    for (const auto& [name, mode] : {std::pair{"file-save.png", QFileDialog::AcceptSave},
+                                     std::pair{"file-open.png", QFileDialog::AcceptOpen}}) {
+        QFileDialog files(&window, QStringLiteral("Save Setup to File"), QDir::homePath(),
+                          QStringLiteral("Decoder setups (*.json);;All files (*)"));
+        files.setAcceptMode(mode);
+        files.show();
+        waitFor([] { return false; }, 300);
+        saved = window.screen()->grabWindow(0).save(out.filePath(QString::fromLatin1(name))) && saved;
+        files.close();
+    }
+    // A log line longer than the log is wide.
+    window.LogMessage(
+        QStringLiteral("Restored from station-2026-12-13.json: radio setup, antennas and 12 band "
+                       "limits written; verified"));
+    waitFor([] { return false; }, 300);
+    saved = save(window, out.filePath(QStringLiteral("main-window-long-log.png"))) && saved;
     // The progress window of a File action, part way.
     fileDialogs.BeginProgress(TfmMain::tr("Reading the decoder"), 3);
     fileDialogs.SetProgress(2, TfmMain::tr("Reading the decoder") + QStringLiteral(": ") +
