@@ -39,6 +39,17 @@ void TAnnouncer::AnnounceCounted(const QString& line, const QString& verb, const
         ++item->count;
 }
 
+void TAnnouncer::AnnounceOnce(const QString& text)
+{
+    const bool pending = std::any_of(Pending.begin(), Pending.end(), [&](const TEntry& entry) {
+        return entry.text == text && entry.verb.isEmpty();
+    });
+    if (pending)
+        TicksSinceLast = 0;
+    else
+        Announce(text);
+}
+
 void TAnnouncer::AnnounceResult(const QString& text)
 {
     if (text.isEmpty())

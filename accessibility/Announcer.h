@@ -28,6 +28,8 @@ public:
     // ("%1 band limits"; empty: said once however many).
     void AnnounceCounted(const QString& line, const QString& verb, const QString& one,
                          const QString& many = QString());
+    // A hint that follows a line: spoken once in a gathered message, however many such lines it holds.
+    void AnnounceOnce(const QString& text);
     // The result of an action: spoken by itself, after the lines before it.
     void AnnounceResult(const QString& text);
     // The choice a key made in a list: spoken at the next tick, before anything waiting, and only the

@@ -1,6 +1,7 @@
 // Reply dispatcher of the main window: live status, confirmations and notices. The decoder's
 // replies come recognised and filtered from TReplies.
 
+#include "accessibility/Announcer.h"
 #include "decoder/MessageCatalogue.h"
 #include "decoder/Replies.h"
 #include "dialogs/Dialogs.h"
@@ -29,7 +30,10 @@ void TfmMain::connectReplies()
         DeviceAddress = ADDRESS_BASE + itemIndex(ui->cbRadioNumber);
     });
     connect(replies, &TReplies::limitReceived, this, &TfmMain::ApplyBandLimit);
-    connect(replies, &TReplies::limitWritten, this, log(Texts::LimitWritten));
+    connect(replies, &TReplies::limitWritten, this, [this] {
+        LogMessage(Texts::translated(Texts::LimitWritten));
+        Announcer->AnnounceOnce(Texts::translated(Texts::LimitWrittenHint));
+    });
     connect(replies, &TReplies::civSearchStarted, this,
             [this] { Dialogs->ShowNotice(Texts::translated(Texts::CivSearch)); });
     connect(replies, &TReplies::civFound, this, &TfmMain::ShowCivFound);
@@ -57,6 +61,8 @@ void TfmMain::ShowCivFound(std::uint8_t civ)
 
 void TfmMain::ShowDefaultsDone(int what)
 {
-    if (const char* text = DefaultsDoneText(what))
+    if (const char* text = DefaultsDoneText(what)) {
         LogMessage(Texts::translated(text));
+        Announcer->AnnounceOnce(Texts::translated(Texts::DefaultsDoneHint));
+    }
 }

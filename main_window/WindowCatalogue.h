@@ -47,6 +47,13 @@ constexpr const char* LimitError =
 constexpr const char* ConnectedRemoteRate =
     QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
 constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
+// Spoken after a write's confirmation: the page keeps showing what it last read until Load, so a
+// listener would otherwise take the old value for the new one, or Save it back over a reset.
+constexpr const char* LimitWrittenHint =
+    QT_TRANSLATE_NOOP("Texts", "The field shows the new limit after Load");
+constexpr const char* DefaultsDoneHint = QT_TRANSLATE_NOOP(
+    "Texts",
+    "The page shows the decoder's values after Load; Save before that writes the page's values back");
 // Marks the firmware version while no decoder answers: the decoder sends it unasked, so it is kept.
 constexpr const char* LastKnown = QT_TRANSLATE_NOOP("Texts", " (last known)");
 constexpr const char* AddNetworkPortTip =

@@ -143,6 +143,8 @@ private slots:
     void everyControlSaysWhatItIs();
     void statusAfterTheLinkEnds_data();
     void statusAfterTheLinkEnds();
+    void confirmationsSayWhereTheValuesShow_data();
+    void confirmationsSayWhereTheValuesShow();
 };
 
 void TestAccessibility::segments_data()
@@ -433,7 +435,8 @@ void TestAccessibility::burstOfLinesIsSpokenTogether()
     rig.ticks(TAnnouncer::QuietTicks);
     QCOMPARE(rig.form->announcer().spokenCount(), spoken + 1);
     QCOMPARE(rig.form->announcer().message(),
-             QString("Radio configuration updated. Band limit updated. Antenna assignments updated"));
+             QString("Radio configuration updated. Band limit updated. The field shows the new limit after "
+                     "Load. Antenna assignments updated"));
 
     // A line every few ticks still gets spoken within the longest wait.
     for (int i = 0; i < TAnnouncer::MaxWaitTicks; i += 4) {
@@ -467,7 +470,9 @@ void TestAccessibility::floodOfLinesIsCounted()
     const QStringList parts = rig.form->announcer().message().split(". ");
     QCOMPARE(parts.size(), TAnnouncer::MaxLines + 1);
     QCOMPARE(parts.first(), QString("Band limit updated"));
-    QCOMPARE(parts.last(), QString("%1 more lines in the message log").arg(300 - TAnnouncer::MaxLines));
+    // The hint that follows the first line is said once, not after every line.
+    QCOMPARE(parts.count("The field shows the new limit after Load"), 1);
+    QCOMPARE(parts.last(), QString("%1 more lines in the message log").arg(300 - (TAnnouncer::MaxLines - 1)));
     QCOMPARE(rig.log().size(), 300);
 }
 
@@ -873,6 +878,46 @@ void TestAccessibility::statusAfterTheLinkEnds()
     }
     rig.receive("[TCBR0151H00M312E3038]");
     QCOMPARE(panelNames(rig).last(), QString("Tolvane Firmware Version:  1.08"));
+}
+
+void TestAccessibility::confirmationsSayWhereTheValuesShow_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("hint");
+    const QString limitHint = "The field shows the new limit after Load";
+    const QString defaultsHint =
+        "The page shows the decoder's values after Load; Save before that writes the page's values back";
+    QTest::newRow("limit written") << QByteArray("[TABR0151H00]") << "Band limit updated" << limitHint;
+    QTest::newRow("radio defaults") << QByteArray("[TA1R0151H00M01]") << "Radio setup set to defaults"
+                                    << defaultsHint;
+    QTest::newRow("limit defaults") << QByteArray("[TA1R0151H00M05]") << "Band limits set to defaults"
+                                    << defaultsHint;
+    QTest::newRow("radio written, shown at once")
+        << QByteArray("[TA9R0151H00]") << "Radio configuration updated" << QString();
+}
+
+// A written limit and a reset show on the page only after Load: the spoken confirmation says so, once
+// however many confirmations come together; the log keeps the decoder's line alone.
+void TestAccessibility::confirmationsSayWhereTheValuesShow()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, line);
+    QFETCH(QString, hint);
+    TMainWindowRig rig;
+    rig.connect();
+    rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+    QSignalSpy spy(&rig.form->announcer(), &TAnnouncer::spoken);
+    for (int i = 0; i < 3; ++i)
+        rig.receive(reply);
+    rig.ticks(TAnnouncer::MaxWaitTicks + TAnnouncer::GapTicks);
+    const QString spoken = spokenTexts(spy).join(". ");
+    QCOMPARE(spoken.count(line), 3);
+    if (hint.isEmpty())
+        QVERIFY2(!spoken.contains("after Load"), qPrintable(spoken));
+    else
+        QCOMPARE(spoken.count(hint), 1);
+    QCOMPARE(rig.log(), QStringList({line, line, line}));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1064,6 +1064,14 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Verbunden (Baudrate an der Gegenstelle eingestellt)</translation>
     </message>
     <message>
+        <source>The field shows the new limit after Load</source>
+        <translation>Das Feld zeigt die neue Grenze nach „Laden“</translation>
+    </message>
+    <message>
+        <source>The page shows the decoder&apos;s values after Load; Save before that writes the page&apos;s values back</source>
+        <translation>Die Seite zeigt die Werte des Decoders nach „Laden“; „Speichern“ vorher schreibt die Werte der Seite zurück</translation>
+    </message>
+    <message>
         <source> (last known)</source>
         <translation> (zuletzt bekannt)</translation>
     </message>

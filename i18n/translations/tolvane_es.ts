@@ -1064,6 +1064,14 @@ sudo usermod -aG %1 $USER</translation>
         <translation>Conectado (velocidad fijada en el extremo remoto)</translation>
     </message>
     <message>
+        <source>The field shows the new limit after Load</source>
+        <translation>El campo muestra el nuevo límite tras Cargar</translation>
+    </message>
+    <message>
+        <source>The page shows the decoder&apos;s values after Load; Save before that writes the page&apos;s values back</source>
+        <translation>La página muestra los valores del decodificador tras Cargar; Guardar antes escribe de nuevo los valores de la página</translation>
+    </message>
+    <message>
         <source> (last known)</source>
         <translation> (último valor conocido)</translation>
     </message>

@@ -1061,6 +1061,14 @@ sudo usermod -aG %1 $USER</translation>
         <translation>接続済み (通信速度はリモート側で設定)</translation>
     </message>
     <message>
+        <source>The field shows the new limit after Load</source>
+        <translation>新しい上限は「読み込み」の後に欄に表示されます</translation>
+    </message>
+    <message>
+        <source>The page shows the decoder&apos;s values after Load; Save before that writes the page&apos;s values back</source>
+        <translation>デコーダーの値は「読み込み」の後にページに表示されます。その前に「保存」するとページの値が書き戻されます</translation>
+    </message>
+    <message>
         <source> (last known)</source>
         <translation> (最後に確認した値)</translation>
     </message>

@@ -6,7 +6,9 @@ offers is read through AT-SPI (pyatspi). Keys are typed with xdotool about 0.6 s
 would. The session connects to the demo decoder, hears the connection result, reads the status bar,
 sets the radio type to Icom with CI-V address 94 and saves, saves the setup to a file, changes a band
 limit, compares the decoder with the file and restores it, uses Ctrl+Left and Ctrl+Right in every kind
-of single-line field on the way, and closes the port again.
+of single-line field on the way, and closes the port again. On the way it hears the Radio page's lists
+with their choices, page keys pressed in the port list, band keys on the Antennas page and the status
+bar after the port is closed.
 
 Run by run-orca-test inside its own X server and D-Bus session:
     orca_session.py TOOL OUTPUT_DIR
@@ -338,6 +340,75 @@ def restore_from(app, path):
           repr(windows_showing(app)))
 
 
+def list_value(app, label):
+    """The current choice of the list named label, as the tool offers it to Orca."""
+    boxes = descendants(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == label)
+    if not boxes or "Text" not in pyatspi.listInterfaces(boxes[0]):
+        return ""
+    text = boxes[0].queryText()
+    return text.getText(0, text.characterCount)
+
+
+def lists_heard_with_values(app):
+    """The Radio page's four lists, each heard with its label and its choice on Tab and where-am-I."""
+    for label in ("Number", "Type", "Baud", "Aux RS-232"):
+        heard = move_focus_to("^" + re.escape(label))
+        value = list_value(app, label)
+        heard += speech.wait_for(re.escape(value) if value else r"$^", 2)
+        spoken = " ".join(heard)
+        check("Tab to the %s list says its choice" % label,
+              bool(value and re.search(re.escape(label) + r".*combo box.*" + re.escape(value), spoken)),
+              "choice %r, heard %r" % (value, heard))
+        speech.skip()
+        key("KP_Enter")
+        heard = speech.wait_for(re.escape(value) if value else r"$^", 5)
+        check("where-am-I in the %s list says its choice" % label, bool(value) and said(heard, re.escape(value)),
+              "choice %r, heard %r" % (value, heard))
+
+
+def page_key_from_port_list(app):
+    """Alt and a page's letter, pressed in the port list, take the focus to that page and say so; the
+    next Return acts on the page, not on the port list (which would drop the decoder)."""
+    heard = move_focus_to(r"Serial ports", backwards=True, limit=40)
+    speech.skip()
+    key("alt+a")
+    heard = speech.wait_for(r"Antennas", 5)
+    check("Alt+A in the port list is heard as the Antennas page", said(heard, r"Antennas.*page tab|Antennas"),
+          repr(heard))
+    check("Alt+A in the port list takes the focus to the page", speech.focus() == "Antennas", speech.focus())
+    speech.skip()
+    key("alt+r")
+    heard = speech.wait_for(r"Radio", 5)
+    check("Alt+R takes the focus to the Radio page", speech.focus() == "Radio" and said(heard, r"Radio"),
+          "%s: %r" % (speech.focus(), heard))
+
+
+def band_keys_land_on_their_fields():
+    """Alt+6 reaches the 6M field and stays there when pressed again; 60M has a key of its own."""
+    reached = []
+    for keys, field in (("alt+6", "Antenna for 6M"), ("alt+6", "Antenna for 6M"), ("alt+0", "Antenna for 60M")):
+        speech.skip()
+        key(keys)
+        heard = speech.wait_for(re.escape(field), 3)
+        reached.append((keys, speech.focus(), heard))
+        check("%s lands on %s" % (keys, field), speech.focus() == field, repr(reached[-1]))
+    heard = reached[-1][2]
+    check("a band field is heard by its own name, not its label", said(heard, r"Antenna for 60M"), repr(heard))
+
+
+def status_after_disconnect(app):
+    bars = descendants(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    names = [c.name for c in bars[0]] if bars else []
+    check("after the port is closed the status bar holds no band or frequency",
+          names[:2] == ["Band", "Frequency"] and len(names) == 3 and names[2].endswith("(last known)"),
+          repr(names))
+    speech.skip()
+    key("KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
+    heard = speech.wait_for(r"last known", 5)
+    check("Orca reads no stale frequency from the status bar",
+          not said(heard, r"Frequency: \d+") and said(heard, r"last known"), repr(heard))
+
+
 def said(heard, pattern):
     return any(re.search(pattern, u) for u in heard)
 
@@ -416,6 +487,9 @@ def session():
     word_navigation_does_not_hang(fields)
     limit_fields_read_whole(app)
     target_group(app)
+    page_key_from_port_list(app)
+    lists_heard_with_values(app)
+    key("alt+r")
 
     # Radio page: type Icom; an address of one digit is refused once, then 94 is saved.
     heard = move_focus_to(r"^Type")
@@ -479,12 +553,14 @@ def session():
     heard += speech.wait_for(r"$^", 1)
     check("Ctrl+Left/Right in an antenna box leaves the tool answering",
           find_app(5) is not None and bool(heard), repr(heard))
+    band_keys_land_on_their_fields()
 
     # Band limits page: the 160M limit is read whole, then changed through its entry dialog.
     key("ctrl+Tab")
     heard = move_focus_to(r"Upper limit for 160M")
     heard += speech.wait_for(r"\b2000\b", 3)  # Orca may speak the field after it took the focus
     check("the 160M limit field is read whole", said(heard, r"\b2000\b"), repr(heard))
+    check("the 160M limit field is heard by its name", said(heard, r"Upper limit for 160M in KHz"), repr(heard))
     word_key("Right")
     word_key("Left")
     heard = speech.wait_for(r"2000", 3)
@@ -514,6 +590,7 @@ def session():
     heard = speech.wait_for(r"Disconected", 5)
     heard += speech.wait_for(r"$^", 2)
     check("closing the port is spoken once", count_said(heard, "Disconected") == 1, repr(heard))
+    status_after_disconnect(app)
 
 
 def main():
