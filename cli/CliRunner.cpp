@@ -16,6 +16,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace Catalogue;
 
 namespace {
@@ -32,9 +36,40 @@ constexpr int FirmwareFrameChars = 48;
 constexpr int BitsPerChar = 10;
 constexpr int AdapterLatencyMs = 20;
 
-QString tableLine(const QString& setting, const QString& value)
+// Where the values of a table start, in terminal columns.
+constexpr int ValueColumn = 18;
+
+// Characters a terminal shows two columns wide: the East Asian wide blocks (Hangul Jamo, CJK and
+// kana, Hangul syllables, compatibility ideographs and forms, full-width forms).
+constexpr std::pair<char16_t, char16_t> WideBlocks[] = {{0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3},
+                                                        {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+                                                        {0xFFE0, 0xFFE6}};
+
+int terminalWidth(const QString& text)
 {
-    return setting.leftJustified(18) + value;
+    int width = 0;
+    for (const QChar c : text) {
+        const bool wide = std::any_of(std::begin(WideBlocks), std::end(WideBlocks), [c](const auto& block) {
+            return c.unicode() >= block.first && c.unicode() <= block.second;
+        });
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+// A setting and its value, each row ending its line.
+using TRow = std::pair<QString, QString>;
+
+// The values in one column in any language: column 18, or two spaces after the longest setting.
+QString tableText(const QList<TRow>& rows)
+{
+    int column = ValueColumn;
+    for (const TRow& row : rows)
+        column = std::max(column, terminalWidth(row.first) + 2);
+    QString text;
+    for (const TRow& row : rows)
+        text += row.first + QString(column - terminalWidth(row.first), QLatin1Char(' ')) + row.second;
+    return text;
 }
 
 template <typename Names> QString nameOf(const Names& names, int index)
@@ -45,43 +80,42 @@ template <typename Names> QString nameOf(const Names& names, int index)
 
 QString showTable(const TDecoderSetup& setup)
 {
-    QStringList lines;
+    const QString on = QCoreApplication::translate("Cli", "on");
+    const QString off = QCoreApplication::translate("Cli", "off");
+    QList<TRow> rows;
     if (!setup.Firmware.isEmpty())
-        lines << tableLine(QCoreApplication::translate("Cli", "Firmware"), setup.Firmware);
+        rows.append({QCoreApplication::translate("Cli", "Firmware"), setup.Firmware});
     if (const auto& r = setup.Radio) {
-        lines << tableLine(QCoreApplication::translate("Cli", "Radio number"),
-                           nameOf(RadioNumberNames, r->Number))
-              << tableLine(QCoreApplication::translate("Cli", "Radio type"), nameOf(RadioTypeNames, r->Type))
-              << tableLine(QCoreApplication::translate("Cli", "Radio rate"), nameOf(RadioRateNames, r->Rate))
-              << tableLine(QCoreApplication::translate("Cli", "CI-V address"), CivText(r->Civ))
-              << tableLine(QCoreApplication::translate("Cli", "Polling"),
-                           r->Polling ? QCoreApplication::translate("Cli", "on")
-                                      : QCoreApplication::translate("Cli", "off"))
-              << tableLine(QCoreApplication::translate("Cli", "Timeout"),
-                           r->Timeout ? QCoreApplication::translate("Cli", "on")
-                                      : QCoreApplication::translate("Cli", "off"))
-              << tableLine(QCoreApplication::translate("Cli", "Aux RS-232"), nameOf(AuxOutputNames, r->Aux))
-              << tableLine(QCoreApplication::translate("Cli", "Switch #"), QString::number(r->Switch))
-              << tableLine(QCoreApplication::translate("Cli", "Target"), nameOf(TargetNames, r->Target));
+        rows.append(
+            {{QCoreApplication::translate("Cli", "Radio number"), nameOf(RadioNumberNames, r->Number)},
+             {QCoreApplication::translate("Cli", "Radio type"), nameOf(RadioTypeNames, r->Type)},
+             {QCoreApplication::translate("Cli", "Radio rate"), nameOf(RadioRateNames, r->Rate)},
+             {QCoreApplication::translate("Cli", "CI-V address"), CivText(r->Civ)},
+             {QCoreApplication::translate("Cli", "Polling"), r->Polling ? on : off},
+             {QCoreApplication::translate("Cli", "Timeout"), r->Timeout ? on : off},
+             {QCoreApplication::translate("Cli", "Aux RS-232"), nameOf(AuxOutputNames, r->Aux)},
+             {QCoreApplication::translate("Cli", "Switch #"), QString::number(r->Switch)},
+             {QCoreApplication::translate("Cli", "Target"), nameOf(TargetNames, r->Target)}});
     }
     for (int i = 0; i < BAND_COUNT; ++i) {
-        const QString band = QString::fromLatin1(BandNames[i]);
-        lines << tableLine(
-            QCoreApplication::translate("Cli", "Band ") + band,
-            QCoreApplication::translate("Cli", "antenna %1, limit %2 kHz")
-                .arg(setup.Antennas ? QString::number((*setup.Antennas)[i]) : QStringLiteral("?"),
-                     setup.LimitsKHz[i] ? QString::number(*setup.LimitsKHz[i]) : QStringLiteral("?")));
+        rows.append(
+            {QCoreApplication::translate("Cli", "Band ") + QString::fromLatin1(BandNames[i]),
+             QCoreApplication::translate("Cli", "antenna %1, limit %2 kHz")
+                 .arg(setup.Antennas ? QString::number((*setup.Antennas)[i]) : QStringLiteral("?"),
+                      setup.LimitsKHz[i] ? QString::number(*setup.LimitsKHz[i]) : QStringLiteral("?"))});
     }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    for (TRow& row : rows)
+        row.second += QLatin1Char('\n');
+    return tableText(rows);
 }
 
 QString differenceLines(const QList<TSetupDifference>& differences)
 {
-    QString text;
+    QList<TRow> rows;
     for (const TSetupDifference& d : differences)
-        text += tableLine(d.Setting,
-                          QCoreApplication::translate("Cli", "decoder %1, file %2\n").arg(d.Decoder, d.File));
-    return text;
+        rows.append(
+            {d.Setting, QCoreApplication::translate("Cli", "decoder %1, file %2\n").arg(d.Decoder, d.File)});
+    return tableText(rows);
 }
 
 } // namespace

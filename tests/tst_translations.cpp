@@ -39,6 +39,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <clocale>
+#include <cwchar>
+#include <map>
 #include <set>
 
 using namespace Catalogue;
@@ -315,6 +318,8 @@ private slots:
     void windowShowsOnlyTranslatedTexts();
     void dialogsShowOnlyTranslatedTexts();
     void cliShowsOnlyTranslatedTexts();
+    void cliTableLinesUp_data();
+    void cliTableLinesUp();
     void dialogButtonsHoldTheirCaptions_data();
     void dialogButtonsHoldTheirCaptions();
 
@@ -616,6 +621,40 @@ void TestTranslations::cliShowsOnlyTranslatedTexts()
             faults << command + QStringLiteral(": ") + line;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestTranslations::cliTableLinesUp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("es") << "es";
+    QTest::newRow("ja") << "ja";
+}
+
+void TestTranslations::cliTableLinesUp()
+{
+    QFETCH(QString, language);
+    EmulatorProcess decoder;
+    QVERIFY2(decoder.start({"--rate", "19200"}), qPrintable(decoder.errorString()));
+    const TRun show = run(QStringLiteral(TOLVANE_CLI_PATH), {"--lang", language, "show", "--port",
+                                                             decoder.path(), "--rate", "19200", "--quiet"});
+    QCOMPARE(show.Exit, 0);
+    // The values the emulator's factory setup shows the same in every language, by line.
+    const std::map<int, QString> values = {{1, "Radio 1"}, {2, "Band Data"}, {3, "19200"},
+                                           {4, "00"},      {7, "Disable"},   {9, "PC App"}};
+    const QStringList lines = show.Out.split('\n');
+    // Columns as a terminal counts them (wide characters take two), by the C library.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    std::set<int> columns;
+    for (const auto& [index, value] : values) {
+        QVERIFY2(index < lines.size() && lines[index].endsWith(value), qPrintable(show.Out));
+        const QString setting = lines[index].chopped(value.size());
+        QVERIFY2(setting.endsWith(' '), qPrintable(lines[index]));
+        const std::wstring wide = setting.toStdWString();
+        columns.insert(wcswidth(wide.c_str(), wide.size()));
+    }
+    QVERIFY2(columns.size() == 1, qPrintable(show.Out));
 }
 
 void TestTranslations::dialogButtonsHoldTheirCaptions_data()
