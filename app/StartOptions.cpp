@@ -30,7 +30,8 @@ TOptionSet addOptions(QCommandLineParser& parser)
         QCoreApplication::translate(
             "TStartOptions", "List PORT after the system's serial ports (repeatable): a port the system "
                              "does not list, or a decoder on the network as rfc2217://HOST:PORT or "
-                             "tcp://HOST:PORT."),
+                             "tcp://HOST:PORT, or over TLS as rfc2217s://HOST:PORT or tcps://HOST:PORT "
+                             "(?ca=FILE&cert=FILE&key=FILE)."),
         QStringLiteral("PORT"));
     const QCommandLineOption demo(
         QStringLiteral("demo"),

@@ -1,5 +1,5 @@
 #pragma once
-// TfmNetPort: entry of a network port's name (rfc2217://HOST:PORT or tcp://HOST:PORT). Whether the
+// TfmNetPort: entry of a network port's name (rfc2217://HOST:PORT, tcp://HOST:PORT, or over TLS). Whether the
 // entry is well formed is for the caller to judge.
 
 #include <QDialog>

@@ -88,7 +88,8 @@ void removeLink(const QString& linkPath, const QString& target)
 std::unique_ptr<TEmulatorLine> makeLine(const TEmulatorOptions& options, QString& error)
 {
     if (options.Tcp)
-        return std::make_unique<TTcpLine>(options.Tcp->Address, options.Tcp->Port);
+        return std::make_unique<TTcpLine>(options.Tcp->Address, options.Tcp->Port,
+                                          TTcpLine::TTls{options.TlsCert, options.TlsKey, options.TlsCa});
 #ifdef Q_OS_WIN
     error = QStringLiteral("this system has no pseudo-terminals: serve over TCP with --tcp 127.0.0.1:PORT");
     return nullptr;

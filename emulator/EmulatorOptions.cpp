@@ -215,6 +215,12 @@ const TOptionRow OptionRows[] = {
     {"link", "PATH",
      [](TEmulatorOptions& o, const QString& v) { return setPath(o.LinkPath, v, QStringLiteral("a path")); }},
     {"tcp", "ADDRESS:PORT", setTcp},
+    {"tls-cert", "FILE",
+     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsCert, v, QStringLiteral("a file name")); }},
+    {"tls-key", "FILE",
+     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsKey, v, QStringLiteral("a file name")); }},
+    {"tls-ca", "FILE",
+     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsCa, v, QStringLiteral("a file name")); }},
     {"state", "FILE",
      [](TEmulatorOptions& o, const QString& v) {
          return setPath(o.StatePath, v, QStringLiteral("a file name"));
@@ -330,6 +336,11 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
     }
     if (o.Tcp && !o.LinkPath.isEmpty())
         return fail(QStringLiteral("--link names a pseudo-terminal, which --tcp does not make"));
+    const bool tls = !o.TlsCert.isEmpty() || !o.TlsKey.isEmpty() || !o.TlsCa.isEmpty();
+    if (tls && !o.Tcp)
+        return fail(QStringLiteral("--tls-cert, --tls-key and --tls-ca serve TLS over --tcp, which is missing"));
+    if (tls && (o.TlsCert.isEmpty() || o.TlsKey.isEmpty()))
+        return fail(QStringLiteral("TLS needs both --tls-cert and --tls-key"));
     return result;
 }
 
@@ -346,6 +357,10 @@ QString EmulatorUsage()
                "  --link PATH         also make a symbolic link to the terminal at PATH\n"
                "  --tcp ADDRESS:PORT  serve over TCP instead, one connection at a time, at any rate the\n"
                "                      tool sets; port 0 takes a free port (for example 127.0.0.1:0)\n"
+               "  --tls-cert FILE --tls-key FILE [--tls-ca FILE]\n"
+               "                      serve TLS over --tcp (its port is then tcps://ADDRESS:PORT) with\n"
+               "                      this PEM certificate and unencrypted key; with --tls-ca, serve\n"
+               "                      only clients whose certificate that CA signed\n"
                "  --state FILE        load the configuration from FILE and save every change there\n"
                "  --quiet-live        no band data and no CI-V notices: only answers to requests and the\n"
                "                      firmware version after the first ping\n"

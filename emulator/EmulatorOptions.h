@@ -32,6 +32,10 @@ struct TEmulatorOptions
     QString LinkPath;
     // Served over TCP instead of a pseudo-terminal.
     std::optional<TTcpEndpoint> Tcp;
+    // Over TLS with this certificate and key (PEM); with a CA, only clients it signed are served.
+    QString TlsCert;
+    QString TlsKey;
+    QString TlsCa;
     QString StatePath;
     bool QuietLive = false;
     bool Trace = false;

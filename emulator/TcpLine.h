@@ -2,7 +2,9 @@
 // The emulator served over TCP, for systems without pseudo-terminals: the tool opens
 // tcp://HOST:PORT as its port. One connection at a time, as one program at a time holds a serial
 // port; a second is closed at once. The bytes carry no rate, so the emulator answers whatever rate
-// the tool thinks it uses, as the far end of a raw network port does.
+// the tool thinks it uses, as the far end of a raw network port does. With a certificate and key it
+// serves TLS (tcps://HOST:PORT), and with a CA only clients that CA signed; a client counts once its
+// handshake is done.
 
 #include "emulator/EmulatorLine.h"
 
@@ -11,12 +13,22 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
+
 class TTcpLine : public TEmulatorLine
 {
     Q_OBJECT
 public:
+    // PEM files; no certificate means plain TCP.
+    struct TTls
+    {
+        QString Cert;
+        QString Key;
+        QString Ca;
+    };
+
     // Port 0 takes any free port; portName() tells which.
-    TTcpLine(const QHostAddress& address, quint16 port);
+    TTcpLine(const QHostAddress& address, quint16 port, const TTls& tls = {});
     ~TTcpLine() override;
 
     QString open() override;
@@ -30,9 +42,11 @@ public:
 private:
     void accept();
     void drop();
+    QString setUpTls();
 
     QHostAddress m_address;
     quint16 m_port;
-    QTcpServer m_server;
+    TTls m_tls;
+    std::unique_ptr<QTcpServer> m_server;
     QPointer<QTcpSocket> m_client;
 };

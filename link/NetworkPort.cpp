@@ -42,6 +42,8 @@ TNetworkPort::TNetworkPort(QObject* parent) : TSerialPort(parent)
 {
     m_connectTimer.setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &TNetworkPort::connectTimedOut);
+    connect(&m_tls, &TTlsChannel::ready, this, &TNetworkPort::socketConnected);
+    connect(&m_tls, &TTlsChannel::refused, this, &TNetworkPort::failOpen);
 }
 
 TNetworkPort::~TNetworkPort()
@@ -74,21 +76,32 @@ bool TNetworkPort::open()
         m_error = m_nameError;
         return false;
     }
+    // The files are read anew on every open: a renewed certificate needs no restart.
+    if (m_address->Tls && !m_tls.prepare(*m_address)) {
+        m_error = m_tls.errorString();
+        return false;
+    }
     m_decoder.reset();
     m_options = {};
     m_incoming.clear();
     m_pending.clear();
+    m_heard = false;
 
-    m_socket = new QTcpSocket(this);
-    connect(m_socket, &QTcpSocket::connected, this, &TNetworkPort::socketConnected);
+    m_stage = TStage::Connecting;
+    m_connectTimer.start(m_connectTimeoutMs);
+    // Name lookup and connecting both run in the background.
+    if (m_address->Tls) {
+        m_socket = m_tls.connectSocket(this);
+    } else {
+        m_socket = new QTcpSocket(this);
+        connect(m_socket, &QTcpSocket::connected, this, &TNetworkPort::socketConnected);
+    }
     connect(m_socket, &QTcpSocket::readyRead, this, &TNetworkPort::socketReadyRead);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TNetworkPort::socketError);
     connect(m_socket, &QTcpSocket::disconnected, this,
             [this] { socketError(QAbstractSocket::RemoteHostClosedError); });
-    m_stage = TStage::Connecting;
-    m_connectTimer.start(m_connectTimeoutMs);
-    // Name lookup and connecting both run in the background.
-    m_socket->connectToHost(m_address->Host, m_address->Port);
+    if (!m_address->Tls)
+        m_socket->connectToHost(m_address->Host, m_address->Port);
     return true;
 }
 
@@ -171,7 +184,11 @@ void TNetworkPort::socketConnected()
 
 void TNetworkPort::socketReadyRead()
 {
+    // Before the server is verified its bytes are the TLS channel's to judge.
+    if (m_stage == TStage::Connecting)
+        return;
     const QByteArray bytes = m_socket->readAll();
+    m_heard = m_heard || !bytes.isEmpty();
     if (!isRfc2217()) {
         m_incoming.append(bytes);
     } else {
@@ -196,15 +213,26 @@ void TNetworkPort::socketError(QAbstractSocket::SocketError error)
     // After a loss or a failure the socket is on its way out; its late news is no news.
     if (m_stage == TStage::Closed)
         return;
+    const QString tlsReason = m_address->Tls ? m_tls.explain(error, m_heard) : QString();
+    const QString reason = tlsReason.isEmpty() ? describe(error) : tlsReason;
     if (m_stage == TStage::Ready)
-        lose(describe(error));
+        lose(reason);
+    else if (m_stage == TStage::Negotiating && !m_address->Tls && !m_heard &&
+             error == QAbstractSocket::RemoteHostClosedError)
+        // A Telnet server greets at once; a TLS server hangs up on a greeting that is no handshake.
+        failOpen(tr("%1 closed the connection without a word of RFC 2217, as a TLS server does: "
+                                "if it is one, use rfc2217s://%1")
+                     .arg(m_address->endpoint()));
     else
-        failOpen(describe(error));
+        failOpen(reason);
 }
 
 void TNetworkPort::connectTimedOut()
 {
-    if (m_stage == TStage::Connecting) {
+    const QString tlsReason = m_address->Tls ? m_tls.explainTimeout(seconds()) : QString();
+    if (!tlsReason.isEmpty()) {
+        failOpen(tlsReason);
+    } else if (m_stage == TStage::Connecting) {
         failOpen(tr("no answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));
     } else if (m_stage == TStage::Negotiating) {
         failOpen(tr("no RFC 2217 answer from %1 within %2 s").arg(m_address->endpoint(), seconds()));

@@ -1,6 +1,7 @@
 #pragma once
 // TNetworkPort: a serial port reached over the network, named rfc2217://HOST:PORT or
-// tcp://HOST:PORT (see NetworkPortName.h).
+// tcp://HOST:PORT, or the same over TLS, rfc2217s:// and tcps:// (see NetworkPortName.h). A TLS port
+// starts its Telnet negotiation, or carries bytes, only once TTlsChannel has verified the server.
 //
 // RFC 2217: after connecting, the port agrees BINARY, SUPPRESS-GO-AHEAD and COM-PORT-OPTION with
 // the server, then sets 8N1, no flow control, DTR and RTS on and the current rate; a rate set on the
@@ -15,6 +16,7 @@
 #include "link/NetworkPortName.h"
 #include "link/SerialPort.h"
 #include "link/TelnetCodec.h"
+#include "link/TlsChannel.h"
 
 #include <QAbstractSocket>
 #include <QPointer>
@@ -95,6 +97,9 @@ private:
     std::optional<TNetworkPortName> m_address;
     QString m_nameError;
     QPointer<QTcpSocket> m_socket;
+    TTlsChannel m_tls;
+    // The server sent something since connecting (a hang-up without a word tells what it is).
+    bool m_heard = false;
     TStage m_stage = TStage::Closed;
     TTelnetDecoder m_decoder;
     std::array<TOption, 256> m_options{};

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <array>
 
@@ -12,11 +13,15 @@ struct TScheme
 {
     const char* Prefix;
     TNetworkPortName::TKind Kind;
+    bool Tls;
 };
 
-constexpr std::array<TScheme, 2> Schemes = {{
-    {"rfc2217://", TNetworkPortName::TKind::Rfc2217},
-    {"tcp://", TNetworkPortName::TKind::RawTcp},
+// The TLS schemes first: "rfc2217://" must not take "rfc2217s://" for a bad name of its own.
+constexpr std::array<TScheme, 4> Schemes = {{
+    {"rfc2217s://", TNetworkPortName::TKind::Rfc2217, true},
+    {"tcps://", TNetworkPortName::TKind::RawTcp, true},
+    {"rfc2217://", TNetworkPortName::TKind::Rfc2217, false},
+    {"tcp://", TNetworkPortName::TKind::RawTcp, false},
 }};
 
 const TScheme* schemeOf(const QString& name)
@@ -28,13 +33,34 @@ const TScheme* schemeOf(const QString& name)
     return nullptr;
 }
 
-const char* prefixOf(TNetworkPortName::TKind kind)
+const char* prefixOf(TNetworkPortName::TKind kind, bool tls)
 {
     for (const TScheme& scheme : Schemes) {
-        if (scheme.Kind == kind)
+        if (scheme.Kind == kind && scheme.Tls == tls)
             return scheme.Prefix;
     }
     return "";
+}
+
+struct TFileKey
+{
+    const char* Key;
+    QString TNetworkPortName::TTlsFiles::*File;
+};
+
+constexpr std::array<TFileKey, 3> FileKeys = {{
+    {"ca", &TNetworkPortName::TTlsFiles::Ca},
+    {"cert", &TNetworkPortName::TTlsFiles::Cert},
+    {"key", &TNetworkPortName::TTlsFiles::Key},
+}};
+
+const TFileKey* fileKeyOf(const QString& key)
+{
+    for (const TFileKey& fileKey : FileKeys) {
+        if (key == QLatin1String(fileKey.Key))
+            return &fileKey;
+    }
+    return nullptr;
 }
 
 bool isHostName(const QString& host)
@@ -94,11 +120,41 @@ bool splitEndpoint(const QString& name, const QString& rest, QString& host, QStr
     return true;
 }
 
+// ca=FILE&cert=FILE&key=FILE, any of them, each once.
+bool parseQuery(const QString& name, const QString& query, TNetworkPortName::TTlsFiles& files, QString* error)
+{
+    for (const QString& item : query.split(QLatin1Char('&'))) {
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        const QString key = item.left(equals);
+        const TFileKey* fileKey = fileKeyOf(key);
+        if (!fileKey)
+            return fail(error, name,
+                        QCoreApplication::translate("NetworkPortName", "\"%1\" is not a setting of the query, which takes ca, cert and key")
+                            .arg(key));
+        const QString value = QUrl::fromPercentEncoding(item.mid(equals + 1).toUtf8());
+        if (equals < 0 || value.isEmpty())
+            return fail(error, name, QCoreApplication::translate("NetworkPortName", "%1= names no file").arg(key));
+        QString& file = files.*(fileKey->File);
+        if (!file.isEmpty())
+            return fail(error, name, QCoreApplication::translate("NetworkPortName", "%1= is given twice").arg(key));
+        file = value;
+    }
+    return true;
+}
+
 } // namespace
 
 QString TNetworkPortName::toString() const
 {
-    return QLatin1String(prefixOf(Kind)) + endpoint();
+    QStringList query;
+    for (const TFileKey& fileKey : FileKeys) {
+        const QString& file = Files.*(fileKey.File);
+        if (!file.isEmpty())
+            query << QLatin1String(fileKey.Key) + QLatin1Char('=') +
+                         QString::fromUtf8(QUrl::toPercentEncoding(file, "/~:.-_+@,="));
+    }
+    const QString suffix = query.isEmpty() ? QString() : QLatin1Char('?') + query.join(QLatin1Char('&'));
+    return QLatin1String(prefixOf(Kind, Tls)) + endpoint() + suffix;
 }
 
 QString TNetworkPortName::endpoint() const
@@ -117,13 +173,26 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
 {
     const TScheme* scheme = schemeOf(name);
     if (!scheme) {
+        QStringList prefixes;
+        for (const TScheme& known : Schemes)
+            prefixes << QLatin1String(known.Prefix);
         fail(error, name,
-             QCoreApplication::translate("NetworkPortName", "it starts with neither rfc2217:// nor tcp://"));
+             QCoreApplication::translate("NetworkPortName", "it starts with none of %1")
+                 .arg(prefixes.join(QStringLiteral(", "))));
         return std::nullopt;
     }
+    const QString rest = name.mid(qstrlen(scheme->Prefix));
+    const qsizetype question = rest.indexOf(QLatin1Char('?'));
+    TNetworkPortName::TTlsFiles files;
+    if (question >= 0 && !scheme->Tls) {
+        fail(error, name, QCoreApplication::translate("NetworkPortName", "only rfc2217s:// and tcps:// take files after a \"?\""));
+        return std::nullopt;
+    }
+    if (question >= 0 && !parseQuery(name, rest.mid(question + 1), files, error))
+        return std::nullopt;
     QString host;
     QString portText;
-    if (!splitEndpoint(name, name.mid(qstrlen(scheme->Prefix)), host, portText, error))
+    if (!splitEndpoint(name, rest.left(question), host, portText, error))
         return std::nullopt;
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     const int port = digits.match(portText).hasMatch() ? portText.toInt() : 0;
@@ -132,12 +201,13 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
              QCoreApplication::translate("NetworkPortName", "the port must be a number from 1 to 65535"));
         return std::nullopt;
     }
-    return TNetworkPortName{scheme->Kind, host, quint16(port)};
+    return TNetworkPortName{scheme->Kind, scheme->Tls, files, host, quint16(port)};
 }
 
 QString NetworkPortNameForms()
 {
-    return QCoreApplication::translate(
-        "NetworkPortName", "rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 "
-                           "or rfc2217://[::1]:7001");
+    return QCoreApplication::translate("NetworkPortName",
+                                       "rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or "
+                                       "tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or "
+                                       "rfc2217://[::1]:7001");
 }

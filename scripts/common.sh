@@ -14,8 +14,9 @@ DISPLAY_PACKAGES=(xvfb xauth fonts-noto-cjk)
 ORCA_PACKAGES=(orca python3-pyatspi xdotool openbox xvfb dbus-x11 at-spi2-core speech-dispatcher)
 # clang 14 is Debian 12's; its runtime package holds libFuzzer.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# The end-to-end tests reach the decoder emulator through ser2net as well (RFC 2217 on loopback).
-TEST_PACKAGES=(ser2net)
+# The end-to-end tests reach the decoder emulator through ser2net as well (RFC 2217 on loopback, plain
+# and over TLS with certificates openssl makes).
+TEST_PACKAGES=(ser2net openssl)
 # The Windows build (scripts/build-qt-windows, scripts/package-windows): MinGW-w64, NSIS and Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis wine wine64 dpkg-dev)
 

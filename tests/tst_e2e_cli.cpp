@@ -490,13 +490,20 @@ void TestE2eCli::openFailureSaysCauseAndRemedy()
 void TestE2eCli::networkPeerThatHangsUp_data()
 {
     QTest::addColumn<QString>("scheme");
-    QTest::newRow("raw TCP") << "tcp";
-    QTest::newRow("RFC 2217") << "rfc2217";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("raw TCP") << "tcp"
+                             << "{endpoint} closed the connection";
+    // A Telnet server greets first; one that hangs up without a word may be a TLS server.
+    QTest::newRow("RFC 2217")
+        << "rfc2217"
+        << "{endpoint} closed the connection without a word of RFC 2217, as a TLS server "
+           "does: if it is one, use rfc2217s://{endpoint}";
 }
 
 void TestE2eCli::networkPeerThatHangsUp()
 {
     QFETCH(QString, scheme);
+    QFETCH(QString, reason);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     QObject::connect(&server, &QTcpServer::newConnection, [&server] {
@@ -507,7 +514,8 @@ void TestE2eCli::networkPeerThatHangsUp()
     const QString port = scheme + "://" + endpoint;
     const TRun run = runCli({"show", "--quiet", "--port", port});
     QCOMPARE(run.Exit, 3);
-    QCOMPARE(run.Err, "tolvane-cli: cannot open " + port + "\n" + endpoint + " closed the connection\n");
+    QCOMPARE(run.Err,
+             "tolvane-cli: cannot open " + port + "\n" + reason.replace("{endpoint}", endpoint) + "\n");
 }
 
 void TestE2eCli::interruptEndsTheWait_data()

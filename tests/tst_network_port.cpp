@@ -353,6 +353,26 @@ void tst_network_port::names_data()
     QTest::newRow("IPv6 in brackets") << "tcp://[::1]:1"
                                       << "tcp://[::1]:1"
                                       << "";
+    QTest::newRow("TLS, files in the query, spaces encoded")
+        << "RFC2217S://station.example:7001?ca=/etc/ca.pem&key=%2Fhome%2Fop%2Fmy%20key.pem&cert=c.pem"
+        << "rfc2217s://station.example:7001?ca=/etc/ca.pem&cert=c.pem&key=/home/op/my%20key.pem"
+        << "";
+    QTest::newRow("raw TCP over TLS, default files") << "tcps://[::1]:7001"
+                                                     << "tcps://[::1]:7001"
+                                                     << "";
+    QTest::newRow("files for a plain port") << "rfc2217://host:7001?ca=ca.pem"
+                                            << ""
+                                            << "only rfc2217s:// and tcps:// take files after a \"?\"";
+    QTest::newRow("unknown setting in the query")
+        << "rfc2217s://host:7001?cafile=ca.pem"
+        << ""
+        << "\"cafile\" is not a setting of the query, which takes ca, cert and key";
+    QTest::newRow("setting without a file") << "tcps://host:7001?key="
+                                            << ""
+                                            << "key= names no file";
+    QTest::newRow("setting given twice") << "rfc2217s://host:7001?ca=a.pem&ca=b.pem"
+                                         << ""
+                                         << "ca= is given twice";
     QTest::newRow("no port") << "rfc2217://host"
                              << ""
                              << "the port number is missing";
@@ -382,7 +402,7 @@ void tst_network_port::names_data()
                                        << "is not a host name or address";
     QTest::newRow("other scheme") << "telnet://host:23"
                                   << ""
-                                  << "neither rfc2217:// nor tcp://";
+                                  << "it starts with none of rfc2217s://, tcps://, rfc2217://, tcp://";
 }
 
 void tst_network_port::names()
@@ -400,7 +420,9 @@ void tst_network_port::names()
     } else {
         QVERIFY2(reason.contains(error), qPrintable(reason));
         // Every refusal shows the forms that are taken.
-        QVERIFY2(reason.contains("rfc2217://HOST:PORT or tcp://HOST:PORT"), qPrintable(reason));
+        QVERIFY2(reason.contains("rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or "
+                                 "tcps://HOST:PORT)"),
+                 qPrintable(reason));
     }
 }
 

@@ -51,7 +51,8 @@ quint16 Ser2netProcess::freePort()
     return probe.serverPort();
 }
 
-bool Ser2netProcess::start(const QString& device, quint16 port, bool rfc2217)
+bool Ser2netProcess::start(const QString& device, quint16 port, bool rfc2217,
+                           const std::optional<Ser2netTls>& tls)
 {
     stop();
     m_error.clear();
@@ -61,8 +62,14 @@ bool Ser2netProcess::start(const QString& device, quint16 port, bool rfc2217)
         return false;
     }
     m_port = port != 0 ? port : freePort();
-    const QString accepter = rfc2217 ? QStringLiteral("telnet(rfc2217),tcp") : QStringLiteral("tcp");
-    m_portName = QStringLiteral("%1://127.0.0.1:%2").arg(rfc2217 ? "rfc2217" : "tcp").arg(m_port);
+    const QString ssl =
+        tls ? QStringLiteral("ssl(key=%1,cert=%2,CA=%3,clientauth),").arg(tls->Key, tls->Cert, tls->Ca)
+            : QString();
+    const QString accepter =
+        (rfc2217 ? QStringLiteral("telnet(rfc2217),") : QString()) + ssl + QStringLiteral("tcp");
+    m_portName =
+        QStringLiteral("%1%2://127.0.0.1:%3").arg(rfc2217 ? "rfc2217" : "tcp", tls ? "s" : "").arg(m_port);
+    const QString authDir = tls ? QStringLiteral("    authdir: %1\n").arg(tls->AuthDir) : QString();
     const QString config = m_dir.filePath(QStringLiteral("ser2net.yaml"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -73,10 +80,10 @@ bool Ser2netProcess::start(const QString& device, quint16 port, bool rfc2217)
                               "  accepter: %1,127.0.0.1,%2\n"
                               "  connector: serialdev,%3,57600n81,local\n"
                               "  options:\n"
-                              "    kickolduser: true\n")
+                              "    kickolduser: true\n%4")
                    .arg(accepter)
                    .arg(m_port)
-                   .arg(device)
+                   .arg(device, authDir)
                    .toUtf8());
     file.close();
 

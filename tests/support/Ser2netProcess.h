@@ -6,11 +6,23 @@
 //     QVERIFY2(server.start(emulator.path()), qPrintable(server.errorString()));
 //     comm.OpenPort(server.portName());    // rfc2217://127.0.0.1:PORT
 //
-// The destructor stops it.
+// The destructor stops it. With TLS settings the accepter is ssl(...,clientauth) with an authdir, and
+// the port is named rfc2217s://127.0.0.1:PORT.
 
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <optional>
+
+// The station's side of TLS: its key and certificate, its CA, and the folder of allowed clients.
+struct Ser2netTls
+{
+    QString Key;
+    QString Cert;
+    QString Ca;
+    QString AuthDir;
+};
 
 class Ser2netProcess
 {
@@ -29,12 +41,13 @@ public:
 
     // Serves device on port (a free one when 0); rfc2217 false gives a raw TCP accepter. True once
     // it listens.
-    bool start(const QString& device, quint16 port = 0, bool rfc2217 = true);
+    bool start(const QString& device, quint16 port = 0, bool rfc2217 = true,
+               const std::optional<Ser2netTls>& tls = std::nullopt);
     // Ends it (SIGTERM); its connections go with it.
     void stop();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     quint16 port() const { return m_port; }
-    // rfc2217://127.0.0.1:PORT, or tcp://... for a raw accepter.
+    // rfc2217://127.0.0.1:PORT, or tcp://... for a raw accepter, rfc2217s:// or tcps:// over TLS.
     QString portName() const { return m_portName; }
     QString errorString() const { return m_error; }
 
