@@ -216,11 +216,17 @@ const TOptionRow OptionRows[] = {
      [](TEmulatorOptions& o, const QString& v) { return setPath(o.LinkPath, v, QStringLiteral("a path")); }},
     {"tcp", "ADDRESS:PORT", setTcp},
     {"tls-cert", "FILE",
-     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsCert, v, QStringLiteral("a file name")); }},
+     [](TEmulatorOptions& o, const QString& v) {
+         return setPath(o.TlsCert, v, QStringLiteral("a file name"));
+     }},
     {"tls-key", "FILE",
-     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsKey, v, QStringLiteral("a file name")); }},
+     [](TEmulatorOptions& o, const QString& v) {
+         return setPath(o.TlsKey, v, QStringLiteral("a file name"));
+     }},
     {"tls-ca", "FILE",
-     [](TEmulatorOptions& o, const QString& v) { return setPath(o.TlsCa, v, QStringLiteral("a file name")); }},
+     [](TEmulatorOptions& o, const QString& v) {
+         return setPath(o.TlsCa, v, QStringLiteral("a file name"));
+     }},
     {"state", "FILE",
      [](TEmulatorOptions& o, const QString& v) {
          return setPath(o.StatePath, v, QStringLiteral("a file name"));
@@ -338,7 +344,8 @@ TOptionsResult ParseEmulatorOptions(const QStringList& arguments)
         return fail(QStringLiteral("--link names a pseudo-terminal, which --tcp does not make"));
     const bool tls = !o.TlsCert.isEmpty() || !o.TlsKey.isEmpty() || !o.TlsCa.isEmpty();
     if (tls && !o.Tcp)
-        return fail(QStringLiteral("--tls-cert, --tls-key and --tls-ca serve TLS over --tcp, which is missing"));
+        return fail(
+            QStringLiteral("--tls-cert, --tls-key and --tls-ca serve TLS over --tcp, which is missing"));
     if (tls && (o.TlsCert.isEmpty() || o.TlsKey.isEmpty()))
         return fail(QStringLiteral("TLS needs both --tls-cert and --tls-key"));
     return result;

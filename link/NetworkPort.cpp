@@ -221,7 +221,7 @@ void TNetworkPort::socketError(QAbstractSocket::SocketError error)
              error == QAbstractSocket::RemoteHostClosedError)
         // A Telnet server greets at once; a TLS server hangs up on a greeting that is no handshake.
         failOpen(tr("%1 closed the connection without a word of RFC 2217, as a TLS server does: "
-                                "if it is one, use rfc2217s://%1")
+                    "if it is one, use rfc2217s://%1")
                      .arg(m_address->endpoint()));
     else
         failOpen(reason);

@@ -128,15 +128,19 @@ bool parseQuery(const QString& name, const QString& query, TNetworkPortName::TTl
         const QString key = item.left(equals);
         const TFileKey* fileKey = fileKeyOf(key);
         if (!fileKey)
-            return fail(error, name,
-                        QCoreApplication::translate("NetworkPortName", "\"%1\" is not a setting of the query, which takes ca, cert and key")
-                            .arg(key));
+            return fail(
+                error, name,
+                QCoreApplication::translate(
+                    "NetworkPortName", "\"%1\" is not a setting of the query, which takes ca, cert and key")
+                    .arg(key));
         const QString value = QUrl::fromPercentEncoding(item.mid(equals + 1).toUtf8());
         if (equals < 0 || value.isEmpty())
-            return fail(error, name, QCoreApplication::translate("NetworkPortName", "%1= names no file").arg(key));
+            return fail(error, name,
+                        QCoreApplication::translate("NetworkPortName", "%1= names no file").arg(key));
         QString& file = files.*(fileKey->File);
         if (!file.isEmpty())
-            return fail(error, name, QCoreApplication::translate("NetworkPortName", "%1= is given twice").arg(key));
+            return fail(error, name,
+                        QCoreApplication::translate("NetworkPortName", "%1= is given twice").arg(key));
         file = value;
     }
     return true;
@@ -185,7 +189,9 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
     const qsizetype question = rest.indexOf(QLatin1Char('?'));
     TNetworkPortName::TTlsFiles files;
     if (question >= 0 && !scheme->Tls) {
-        fail(error, name, QCoreApplication::translate("NetworkPortName", "only rfc2217s:// and tcps:// take files after a \"?\""));
+        fail(error, name,
+             QCoreApplication::translate("NetworkPortName",
+                                         "only rfc2217s:// and tcps:// take files after a \"?\""));
         return std::nullopt;
     }
     if (question >= 0 && !parseQuery(name, rest.mid(question + 1), files, error))
@@ -206,8 +212,8 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
 
 QString NetworkPortNameForms()
 {
-    return QCoreApplication::translate("NetworkPortName",
-                                       "rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or "
-                                       "tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or "
-                                       "rfc2217://[::1]:7001");
+    return QCoreApplication::translate(
+        "NetworkPortName", "rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or "
+                           "tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or "
+                           "rfc2217://[::1]:7001");
 }

@@ -140,10 +140,9 @@ bool TTlsChannel::prepare(const TNetworkPortName& address)
     constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     if (QFileInfo::exists(m_files.Key) && (QFile::permissions(m_files.Key) & Others))
-        return fail(
-            &TTlsFiles::Key,
-            tr("may be read by others, so it is refused. Make it yours alone: chmod 600 %1")
-                .arg(m_files.Key));
+        return fail(&TTlsFiles::Key,
+                    tr("may be read by others, so it is refused. Make it yours alone: chmod 600 %1")
+                        .arg(m_files.Key));
 #endif
 
     QByteArray caData;
@@ -165,7 +164,7 @@ bool TTlsChannel::prepare(const TNetworkPortName& address)
     if (key.isNull())
         return fail(&TTlsFiles::Key,
                     tr("holds no unencrypted private key in PEM form (an encrypted key must be "
-                                   "decrypted first: openssl pkey -in %1 -out NEWFILE)")
+                       "decrypted first: openssl pkey -in %1 -out NEWFILE)")
                         .arg(m_files.Key));
 
     m_configuration = QSslConfiguration::defaultConfiguration();
@@ -255,9 +254,9 @@ QString TTlsChannel::explain(QAbstractSocket::SocketError error, bool heard) con
     // ser2net checks the client's certificate after the handshake and hangs up without a word.
     const QString name = clientName();
     return tr("the station closed the connection right after the TLS handshake: its ser2net did "
-                          "not accept your certificate %1 (CN \"%2\"). On the station, that CN needs a "
-                          "folder %2/allowed_certs under the authdir of ser2net's connection, holding the "
-                          "station's CA or this certificate, and openssl rehash run on it.")
+              "not accept your certificate %1 (CN \"%2\"). On the station, that CN needs a "
+              "folder %2/allowed_certs under the authdir of ser2net's connection, holding the "
+              "station's CA or this certificate, and openssl rehash run on it.")
         .arg(m_files.Cert, name);
 }
 
@@ -274,15 +273,14 @@ QString TTlsChannel::describeErrors() const
     switch (worstFault(m_errors).value_or(TServerFault::Untrusted)) {
     case TServerFault::Untrusted:
         return tr("the server's certificate (CN \"%1\") is not signed by the station's CA %2: "
-                              "this is not the station's server, or ca= names another CA")
+                  "this is not the station's server, or ca= names another CA")
             .arg(commonName(server), m_files.Ca);
     case TServerFault::NameMismatch:
         return tr("the server's certificate is for %1, not for %2: connect by one of those "
-                              "names, or give the station a certificate for %2")
+                  "names, or give the station a certificate for %2")
             .arg(serverNames(), m_address.Host);
     case TServerFault::Expired:
-        return tr("the server's certificate expired on %1")
-            .arg(server.expiryDate().toString(Qt::ISODate));
+        return tr("the server's certificate expired on %1").arg(server.expiryDate().toString(Qt::ISODate));
     case TServerFault::NotYetValid:
         return tr("the server's certificate is valid only from %1 (is this computer's clock right?)")
             .arg(server.effectiveDate().toString(Qt::ISODate));
