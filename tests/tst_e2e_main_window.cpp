@@ -1,12 +1,14 @@
 // The real main window, on the real serial port, against the decoder emulator on a pseudo-terminal
 // (and, where the table says so, the same emulator behind ser2net over RFC 2217), with real timers:
-// connecting, watching, losing and regaining the link, and a full round trip of every setting.
+// connecting, watching, losing and regaining the link, and a full round trip of every setting; and
+// the window at a ser2net that serves TLS with client certificates.
 
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"
 #include "support/EmulatorProcess.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Ser2netProcess.h"
+#include "support/StationCertificates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +154,7 @@ private slots:
     void pulledPortComesBackWithoutAClick();
     void remoteServerStopsAndComesBack();
     void rawTcpBridgeLeavesTheRateToTheFarEnd();
+    void tlsStationLetsInOnlyItsOperators();
     void everySettingSurvivesARoundTrip_data() { addTransportRows(); }
     void everySettingSurvivesARoundTrip();
 };
@@ -230,6 +233,54 @@ void TestE2eMainWindow::connectTimings()
     qInfo("%s: click to \"%s\": %lld ms; first answer to all pages filled: %lld ms",
           remote ? "RFC 2217 through ser2net" : "pseudo-terminal", qPrintable(connectedLine), connected,
           filled - connected);
+}
+
+// ser2net over TLS with client certificates in front of the emulator: the operator it lets in
+// connects as through plain RFC 2217; another is told why not, in the error box and the log alike,
+// and the decoder hears nothing of it.
+void TestE2eMainWindow::tlsStationLetsInOnlyItsOperators()
+{
+    StationCertificates pki;
+    QVERIFY2(pki.makeCa("ca") && pki.makeServer("server", "ca", {"DNS:localhost", "IP:127.0.0.1"}) &&
+                 pki.makeClient("op1", "ca", "op1") && pki.makeClient("op2", "ca", "op2") &&
+                 pki.allow("op1", "ca"),
+             qPrintable(pki.errorString()));
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start({"--rate", "19200"}), qPrintable(emulator.errorString()));
+    Ser2netProcess server;
+    const Ser2netTls tls{pki.path("server.key"), pki.path("server.pem"), pki.path("ca.pem"), pki.authDir()};
+    QVERIFY2(server.start(emulator.path(), 0, true, tls), qPrintable(server.errorString()));
+    const auto port = [&](const QString& op) {
+        return QString("rfc2217s://127.0.0.1:%1?ca=%2&cert=%3&key=%4")
+            .arg(server.port())
+            .arg(pki.path("ca.pem"), pki.path(op + ".pem"), pki.path(op + ".key"));
+    };
+
+    {
+        TWindow stranger(port("op2"));
+        QVERIFY(stranger.choosePort());
+        QTRY_VERIFY_WITH_TIMEOUT(!stranger.dialogs.Shown().isEmpty(), ConnectTimeoutMs);
+        const TDialogCall shown = stranger.dialogs.Shown().first();
+        QCOMPARE(shown.Kind, TDialogKind::Error);
+        QVERIFY2(
+            shown.First.startsWith("Error opening " + port("op2") +
+                                   "\nthe station closed the connection right after the TLS handshake: its "
+                                   "ser2net did not accept your certificate " +
+                                   pki.path("op2.pem")),
+            qPrintable(shown.First));
+        QVERIFY2(stranger.form.logLines().join('\n').contains(shown.First), qPrintable(shown.First));
+        QCOMPARE(stranger.lamp(), QString("Disconected"));
+    }
+    QVERIFY(emulator.requestLog().isEmpty());
+
+    TWindow window(port("op1"));
+    QVERIFY(window.choosePort());
+    const bool filled =
+        QTest::qWaitFor([&] { return window.logHas("Upper limit for 6M received"); }, ConnectTimeoutMs);
+    QVERIFY2(filled,
+             qPrintable(emulator.traceLines().join(" | ") + "\nlog: " + window.form.logLines().join(" | ")));
+    QCOMPARE(window.form.logLines().first(), QString("Connected at 19200 baud"));
+    QVERIFY(window.dialogs.Shown().isEmpty());
 }
 
 void TestE2eMainWindow::hangUpTurnsLampRedAndNewDecoderIsFound()

@@ -457,16 +457,32 @@ TOLVANE_LANG bewirkt dasselbe.
         <translation>&quot;%1&quot; ist kein Hostname und keine Adresse</translation>
     </message>
     <message>
-        <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation>es beginnt weder mit rfc2217:// noch mit tcp://</translation>
-    </message>
-    <message>
         <source>the port must be a number from 1 to 65535</source>
         <translation>der Port muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
     <message>
-        <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation>rfc2217://HOST:PORT oder tcp://HOST:PORT, zum Beispiel rfc2217://192.168.1.20:7001 oder rfc2217://[::1]:7001</translation>
+        <source>&quot;%1&quot; is not a setting of the query, which takes ca, cert and key</source>
+        <translation>&quot;%1&quot; ist keine Angabe der Abfrage; sie nimmt ca, cert und key</translation>
+    </message>
+    <message>
+        <source>%1= names no file</source>
+        <translation>%1= nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>%1= is given twice</source>
+        <translation>%1= ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>it starts with none of %1</source>
+        <translation>der Name beginnt mit keinem von %1</translation>
+    </message>
+    <message>
+        <source>only rfc2217s:// and tcps:// take files after a &quot;?&quot;</source>
+        <translation>nur rfc2217s:// und tcps:// nehmen Dateien nach einem &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
+        <translation>rfc2217://HOST:PORT oder tcp://HOST:PORT (über TLS rfc2217s://HOST:PORT oder tcps://HOST:PORT), zum Beispiel rfc2217://192.168.1.20:7001 oder rfc2217://[::1]:7001</translation>
     </message>
 </context>
 <context>
@@ -911,16 +927,16 @@ sudo usermod -aG %1 $USER</translation>
         <source>network error</source>
         <translation>Netzwerkfehler</translation>
     </message>
+    <message>
+        <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
+        <translation>%1 hat die Verbindung ohne ein Wort RFC 2217 geschlossen, wie es ein TLS-Server tut: Ist es einer, nehmen Sie rfc2217s://%1</translation>
+    </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
         <translation>Konfigurationsprogramm des Tolvane-Banddecoders.</translation>
-    </message>
-    <message>
-        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation>PORT nach den seriellen Schnittstellen des Systems aufführen (wiederholbar): eine Schnittstelle, die das System nicht aufführt, oder ein Decoder im Netzwerk als rfc2217://HOST:PORT oder tcp://HOST:PORT.</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
@@ -935,6 +951,93 @@ sudo usermod -aG %1 $USER</translation>
 </source>
         <translation>Unerwartetes Argument: %1
 </translation>
+    </message>
+    <message>
+        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT, or over TLS as rfc2217s://HOST:PORT or tcps://HOST:PORT (?ca=FILE&amp;cert=FILE&amp;key=FILE).</source>
+        <translation>PORT nach den seriellen Schnittstellen des Systems aufführen (wiederholbar): eine Schnittstelle, die das System nicht aufführt, oder ein Decoder im Netzwerk als rfc2217://HOST:PORT oder tcp://HOST:PORT, oder über TLS als rfc2217s://HOST:PORT oder tcps://HOST:PORT (?ca=FILE&amp;cert=FILE&amp;key=FILE).</translation>
+    </message>
+</context>
+<context>
+    <name>TTlsChannel</name>
+    <message>
+        <source>the station&apos;s CA certificate</source>
+        <translation>das CA-Zertifikat der Station</translation>
+    </message>
+    <message>
+        <source>your certificate</source>
+        <translation>Ihr Zertifikat</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>Ihr Schlüssel</translation>
+    </message>
+    <message>
+        <source> (the default; name another with ?%1=FILE)</source>
+        <translation> (die Vorgabe; eine andere mit ?%1=FILE nennen)</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>may be read by others, so it is refused. Make it yours alone: chmod 600 %1</source>
+        <translation>ist für andere lesbar und wird daher abgelehnt. Machen Sie ihn zu Ihrem allein: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>holds no certificate in PEM form</source>
+        <translation>enthält kein Zertifikat im PEM-Format</translation>
+    </message>
+    <message>
+        <source>holds no unencrypted private key in PEM form (an encrypted key must be decrypted first: openssl pkey -in %1 -out NEWFILE)</source>
+        <translation>enthält keinen unverschlüsselten privaten Schlüssel im PEM-Format (ein verschlüsselter Schlüssel muss erst entschlüsselt werden: openssl pkey -in %1 -out NEWFILE)</translation>
+    </message>
+    <message>
+        <source>a plain RFC 2217 server: use rfc2217://%1</source>
+        <translation>ein RFC-2217-Server ohne TLS: nehmen Sie rfc2217://%1</translation>
+    </message>
+    <message>
+        <source>a plain server, not TLS: try rfc2217://%1 or tcp://%1</source>
+        <translation>ein Server ohne TLS: versuchen Sie rfc2217://%1 oder tcp://%1</translation>
+    </message>
+    <message>
+        <source>%1 greeted before any TLS handshake: it seems to be %2</source>
+        <translation>%1 hat sich vor jedem TLS-Handshake gemeldet: es scheint %2 zu sein</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection during the TLS handshake</source>
+        <translation>%1 hat die Verbindung während des TLS-Handshakes geschlossen</translation>
+    </message>
+    <message>
+        <source>the TLS handshake with %1 failed: %2</source>
+        <translation>der TLS-Handshake mit %1 ist gescheitert: %2</translation>
+    </message>
+    <message>
+        <source>the station closed the connection right after the TLS handshake: its ser2net did not accept your certificate %1 (CN &quot;%2&quot;). On the station, that CN needs a folder %2/allowed_certs under the authdir of ser2net&apos;s connection, holding the station&apos;s CA or this certificate, and openssl rehash run on it.</source>
+        <translation>die Station hat die Verbindung gleich nach dem TLS-Handshake geschlossen: ihr ser2net hat Ihr Zertifikat %1 (CN &quot;%2&quot;) nicht angenommen. Auf der Station braucht dieser CN einen Ordner %2/allowed_certs unter dem authdir der ser2net-Verbindung, der die CA der Station oder dieses Zertifikat enthält und auf dem openssl rehash gelaufen ist.</translation>
+    </message>
+    <message>
+        <source>no TLS handshake with %1 within %2 s</source>
+        <translation>kein TLS-Handshake mit %1 innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate (CN &quot;%1&quot;) is not signed by the station&apos;s CA %2: this is not the station&apos;s server, or ca= names another CA</source>
+        <translation>das Zertifikat des Servers (CN &quot;%1&quot;) ist nicht von der CA der Station %2 signiert: das ist nicht der Server der Station, oder ca= nennt eine andere CA</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for %1, not for %2: connect by one of those names, or give the station a certificate for %2</source>
+        <translation>das Zertifikat des Servers gilt für %1, nicht für %2: verbinden Sie sich über einen dieser Namen, oder geben Sie der Station ein Zertifikat für %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate expired on %1</source>
+        <translation>das Zertifikat des Servers ist am %1 abgelaufen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is valid only from %1 (is this computer&apos;s clock right?)</source>
+        <translation>das Zertifikat des Servers gilt erst ab %1 (geht die Uhr dieses Computers richtig?)</translation>
+    </message>
+    <message>
+        <source>no name at all</source>
+        <translation>überhaupt keinen Namen</translation>
     </message>
 </context>
 <context>

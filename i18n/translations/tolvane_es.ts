@@ -457,16 +457,32 @@ TOLVANE_LANG hace lo mismo.
         <translation>&quot;%1&quot; no es un nombre de host ni una dirección</translation>
     </message>
     <message>
-        <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation>no empieza por rfc2217:// ni por tcp://</translation>
-    </message>
-    <message>
         <source>the port must be a number from 1 to 65535</source>
         <translation>el puerto debe ser un número de 1 a 65535</translation>
     </message>
     <message>
-        <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation>rfc2217://HOST:PORT o tcp://HOST:PORT, por ejemplo rfc2217://192.168.1.20:7001 o rfc2217://[::1]:7001</translation>
+        <source>&quot;%1&quot; is not a setting of the query, which takes ca, cert and key</source>
+        <translation>&quot;%1&quot; no es un ajuste de la consulta, que admite ca, cert y key</translation>
+    </message>
+    <message>
+        <source>%1= names no file</source>
+        <translation>%1= no nombra ningún archivo</translation>
+    </message>
+    <message>
+        <source>%1= is given twice</source>
+        <translation>%1= aparece dos veces</translation>
+    </message>
+    <message>
+        <source>it starts with none of %1</source>
+        <translation>no empieza por ninguno de %1</translation>
+    </message>
+    <message>
+        <source>only rfc2217s:// and tcps:// take files after a &quot;?&quot;</source>
+        <translation>solo rfc2217s:// y tcps:// admiten archivos tras un &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
+        <translation>rfc2217://HOST:PORT o tcp://HOST:PORT (sobre TLS rfc2217s://HOST:PORT o tcps://HOST:PORT), por ejemplo rfc2217://192.168.1.20:7001 o rfc2217://[::1]:7001</translation>
     </message>
 </context>
 <context>
@@ -911,16 +927,16 @@ sudo usermod -aG %1 $USER</translation>
         <source>network error</source>
         <translation>error de red</translation>
     </message>
+    <message>
+        <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
+        <translation>%1 cerró la conexión sin una palabra de RFC 2217, como hace un servidor TLS: si lo es, use rfc2217s://%1</translation>
+    </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
         <translation>Herramienta de configuración del decodificador de banda Tolvane.</translation>
-    </message>
-    <message>
-        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation>Listar PORT tras los puertos serie del sistema (repetible): un puerto que el sistema no lista, o un decodificador en la red como rfc2217://HOST:PORT o tcp://HOST:PORT.</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
@@ -935,6 +951,93 @@ sudo usermod -aG %1 $USER</translation>
 </source>
         <translation>Argumento inesperado: %1
 </translation>
+    </message>
+    <message>
+        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT, or over TLS as rfc2217s://HOST:PORT or tcps://HOST:PORT (?ca=FILE&amp;cert=FILE&amp;key=FILE).</source>
+        <translation>Listar PORT tras los puertos serie del sistema (repetible): un puerto que el sistema no lista, o un decodificador en la red como rfc2217://HOST:PORT o tcp://HOST:PORT, o sobre TLS como rfc2217s://HOST:PORT o tcps://HOST:PORT (?ca=FILE&amp;cert=FILE&amp;key=FILE).</translation>
+    </message>
+</context>
+<context>
+    <name>TTlsChannel</name>
+    <message>
+        <source>the station&apos;s CA certificate</source>
+        <translation>el certificado de la CA de la estación</translation>
+    </message>
+    <message>
+        <source>your certificate</source>
+        <translation>su certificado</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>su clave</translation>
+    </message>
+    <message>
+        <source> (the default; name another with ?%1=FILE)</source>
+        <translation> (el predeterminado; indique otro con ?%1=FILE)</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>no se puede leer: </translation>
+    </message>
+    <message>
+        <source>may be read by others, so it is refused. Make it yours alone: chmod 600 %1</source>
+        <translation>pueden leerla otros, así que se rechaza. Hágala solo suya: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>holds no certificate in PEM form</source>
+        <translation>no contiene ningún certificado en formato PEM</translation>
+    </message>
+    <message>
+        <source>holds no unencrypted private key in PEM form (an encrypted key must be decrypted first: openssl pkey -in %1 -out NEWFILE)</source>
+        <translation>no contiene ninguna clave privada sin cifrar en formato PEM (una clave cifrada debe descifrarse antes: openssl pkey -in %1 -out NEWFILE)</translation>
+    </message>
+    <message>
+        <source>a plain RFC 2217 server: use rfc2217://%1</source>
+        <translation>un servidor RFC 2217 sin TLS: use rfc2217://%1</translation>
+    </message>
+    <message>
+        <source>a plain server, not TLS: try rfc2217://%1 or tcp://%1</source>
+        <translation>un servidor sin TLS: pruebe rfc2217://%1 o tcp://%1</translation>
+    </message>
+    <message>
+        <source>%1 greeted before any TLS handshake: it seems to be %2</source>
+        <translation>%1 saludó antes de cualquier negociación TLS: parece ser %2</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection during the TLS handshake</source>
+        <translation>%1 cerró la conexión durante la negociación TLS</translation>
+    </message>
+    <message>
+        <source>the TLS handshake with %1 failed: %2</source>
+        <translation>la negociación TLS con %1 falló: %2</translation>
+    </message>
+    <message>
+        <source>the station closed the connection right after the TLS handshake: its ser2net did not accept your certificate %1 (CN &quot;%2&quot;). On the station, that CN needs a folder %2/allowed_certs under the authdir of ser2net&apos;s connection, holding the station&apos;s CA or this certificate, and openssl rehash run on it.</source>
+        <translation>la estación cerró la conexión justo después de la negociación TLS: su ser2net no aceptó su certificado %1 (CN &quot;%2&quot;). En la estación, ese CN necesita una carpeta %2/allowed_certs bajo el authdir de la conexión de ser2net, con la CA de la estación o este certificado, y openssl rehash ejecutado sobre ella.</translation>
+    </message>
+    <message>
+        <source>no TLS handshake with %1 within %2 s</source>
+        <translation>ninguna negociación TLS con %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate (CN &quot;%1&quot;) is not signed by the station&apos;s CA %2: this is not the station&apos;s server, or ca= names another CA</source>
+        <translation>el certificado del servidor (CN &quot;%1&quot;) no está firmado por la CA de la estación %2: no es el servidor de la estación, o ca= nombra otra CA</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for %1, not for %2: connect by one of those names, or give the station a certificate for %2</source>
+        <translation>el certificado del servidor es para %1, no para %2: conéctese con uno de esos nombres, o dé a la estación un certificado para %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate expired on %1</source>
+        <translation>el certificado del servidor caducó el %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is valid only from %1 (is this computer&apos;s clock right?)</source>
+        <translation>el certificado del servidor solo es válido desde %1 (¿va bien el reloj de este ordenador?)</translation>
+    </message>
+    <message>
+        <source>no name at all</source>
+        <translation>ningún nombre</translation>
     </message>
 </context>
 <context>

@@ -455,16 +455,32 @@ TOLVANE_LANG でも同じです。
         <translation>&quot;%1&quot; はホスト名でもアドレスでもありません</translation>
     </message>
     <message>
-        <source>it starts with neither rfc2217:// nor tcp://</source>
-        <translation>rfc2217:// でも tcp:// でも始まっていません</translation>
-    </message>
-    <message>
         <source>the port must be a number from 1 to 65535</source>
         <translation>ポートは 1〜65535 の数値にしてください</translation>
     </message>
     <message>
-        <source>rfc2217://HOST:PORT or tcp://HOST:PORT, for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
-        <translation>rfc2217://HOST:PORT または tcp://HOST:PORT (例: rfc2217://192.168.1.20:7001、rfc2217://[::1]:7001)</translation>
+        <source>&quot;%1&quot; is not a setting of the query, which takes ca, cert and key</source>
+        <translation>&quot;%1&quot; はクエリの設定ではありません (使えるのは ca、cert、key です)</translation>
+    </message>
+    <message>
+        <source>%1= names no file</source>
+        <translation>%1= にファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>%1= is given twice</source>
+        <translation>%1= が二度指定されています</translation>
+    </message>
+    <message>
+        <source>it starts with none of %1</source>
+        <translation>%1 のいずれでも始まっていません</translation>
+    </message>
+    <message>
+        <source>only rfc2217s:// and tcps:// take files after a &quot;?&quot;</source>
+        <translation>&quot;?&quot; の後にファイルを指定できるのは rfc2217s:// と tcps:// だけです</translation>
+    </message>
+    <message>
+        <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
+        <translation>rfc2217://HOST:PORT または tcp://HOST:PORT (TLS では rfc2217s://HOST:PORT または tcps://HOST:PORT) (例: rfc2217://192.168.1.20:7001、rfc2217://[::1]:7001)</translation>
     </message>
 </context>
 <context>
@@ -908,16 +924,16 @@ sudo usermod -aG %1 $USER</translation>
         <source>network error</source>
         <translation>ネットワークエラー</translation>
     </message>
+    <message>
+        <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
+        <translation>%1 は RFC 2217 の応答なしに接続を閉じました (TLS サーバーの振る舞いです)。TLS サーバーなら rfc2217s://%1 を使ってください</translation>
+    </message>
 </context>
 <context>
     <name>TStartOptions</name>
     <message>
         <source>Setup tool of the Tolvane band decoder.</source>
         <translation>Tolvane バンドデコーダーの設定ツール。</translation>
-    </message>
-    <message>
-        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT.</source>
-        <translation>システムのシリアルポートの後に PORT を一覧表示します (複数指定可): システムが一覧表示しないポート、またはネットワーク上のデコーダー (rfc2217://HOST:PORT または tcp://HOST:PORT)。</translation>
     </message>
     <message>
         <source>Start a demo decoder on a pseudo-terminal and list its port.</source>
@@ -932,6 +948,93 @@ sudo usermod -aG %1 $USER</translation>
 </source>
         <translation>予期しない引数: %1
 </translation>
+    </message>
+    <message>
+        <source>List PORT after the system&apos;s serial ports (repeatable): a port the system does not list, or a decoder on the network as rfc2217://HOST:PORT or tcp://HOST:PORT, or over TLS as rfc2217s://HOST:PORT or tcps://HOST:PORT (?ca=FILE&amp;cert=FILE&amp;key=FILE).</source>
+        <translation>システムのシリアルポートの後に PORT を一覧表示します (複数指定可): システムが一覧表示しないポート、またはネットワーク上のデコーダー (rfc2217://HOST:PORT または tcp://HOST:PORT、TLS では rfc2217s://HOST:PORT または tcps://HOST:PORT、?ca=FILE&amp;cert=FILE&amp;key=FILE)。</translation>
+    </message>
+</context>
+<context>
+    <name>TTlsChannel</name>
+    <message>
+        <source>the station&apos;s CA certificate</source>
+        <translation>局の CA 証明書</translation>
+    </message>
+    <message>
+        <source>your certificate</source>
+        <translation>あなたの証明書</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>あなたの鍵</translation>
+    </message>
+    <message>
+        <source> (the default; name another with ?%1=FILE)</source>
+        <translation> (既定のファイルです。別のファイルは ?%1=FILE で指定します)</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>を読み込めません: </translation>
+    </message>
+    <message>
+        <source>may be read by others, so it is refused. Make it yours alone: chmod 600 %1</source>
+        <translation>は他のユーザーも読めるため拒否しました。自分専用にしてください: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>holds no certificate in PEM form</source>
+        <translation>に PEM 形式の証明書がありません</translation>
+    </message>
+    <message>
+        <source>holds no unencrypted private key in PEM form (an encrypted key must be decrypted first: openssl pkey -in %1 -out NEWFILE)</source>
+        <translation>に暗号化されていない PEM 形式の秘密鍵がありません (暗号化された鍵は先に復号してください: openssl pkey -in %1 -out NEWFILE)</translation>
+    </message>
+    <message>
+        <source>a plain RFC 2217 server: use rfc2217://%1</source>
+        <translation>TLS なしの RFC 2217 サーバーです。rfc2217://%1 を使ってください</translation>
+    </message>
+    <message>
+        <source>a plain server, not TLS: try rfc2217://%1 or tcp://%1</source>
+        <translation>TLS ではないサーバーです。rfc2217://%1 か tcp://%1 を試してください</translation>
+    </message>
+    <message>
+        <source>%1 greeted before any TLS handshake: it seems to be %2</source>
+        <translation>%1 は TLS ハンドシェイクの前に応答しました。%2</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection during the TLS handshake</source>
+        <translation>%1 が TLS ハンドシェイク中に接続を閉じました</translation>
+    </message>
+    <message>
+        <source>the TLS handshake with %1 failed: %2</source>
+        <translation>%1 との TLS ハンドシェイクに失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>the station closed the connection right after the TLS handshake: its ser2net did not accept your certificate %1 (CN &quot;%2&quot;). On the station, that CN needs a folder %2/allowed_certs under the authdir of ser2net&apos;s connection, holding the station&apos;s CA or this certificate, and openssl rehash run on it.</source>
+        <translation>局は TLS ハンドシェイクの直後に接続を閉じました。局の ser2net があなたの証明書 %1 (CN &quot;%2&quot;) を受け付けませんでした。局では、ser2net の接続の authdir の下にこの CN のフォルダー %2/allowed_certs が必要です。そこに局の CA かこの証明書を置き、openssl rehash を実行してください。</translation>
+    </message>
+    <message>
+        <source>no TLS handshake with %1 within %2 s</source>
+        <translation>%1 との TLS ハンドシェイクが %2 秒以内にありません</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate (CN &quot;%1&quot;) is not signed by the station&apos;s CA %2: this is not the station&apos;s server, or ca= names another CA</source>
+        <translation>サーバーの証明書 (CN &quot;%1&quot;) は局の CA %2 で署名されていません。局のサーバーではないか、ca= が別の CA を指しています</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for %1, not for %2: connect by one of those names, or give the station a certificate for %2</source>
+        <translation>サーバーの証明書は %1 用で、%2 用ではありません。これらの名前のどれかで接続するか、局に %2 用の証明書を用意してください</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate expired on %1</source>
+        <translation>サーバーの証明書は %1 に期限切れになりました</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is valid only from %1 (is this computer&apos;s clock right?)</source>
+        <translation>サーバーの証明書は %1 から有効です (このコンピューターの時計は正しいですか?)</translation>
+    </message>
+    <message>
+        <source>no name at all</source>
+        <translation>名前なし</translation>
     </message>
 </context>
 <context>
