@@ -86,6 +86,10 @@ void TRateSearch::tick()
 
 bool TRateSearch::waitsForRate()
 {
+    // A network port still connecting would send the pings queued at one rate after the rate
+    // changed: the search starts when the port is ready (or closed: the owner hears of that).
+    if (m_comm.isPortOpen() && !m_comm.isPortReady())
+        return true;
     // Pings sent before the far end set the rate would go out at the old one.
     if (m_settleTicks == 0 || m_comm.rateSettled()) {
         m_settleTicks = 0;

@@ -3,7 +3,8 @@
 // 57600 bit/s down to 1200; or only the one rate given. The window's connection manager and the
 // command line both run it; the owner ticks it every 50 ms and tells it of valid ping answers.
 //
-// On a local port that is the whole schedule. Over a network port the far end sets each rate some
+// On a local port that is the whole schedule. A network port is first waited for until it is
+// connected. Over a network port the far end sets each rate some
 // time after it is asked to, and answers come back late; there an answer counts for the rate it was
 // received at (as the port tells it), which may be a rate tried before; the pings at a new rate
 // wait until the far end acknowledged it (for at most twice the round trip and a second); and

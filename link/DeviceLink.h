@@ -74,6 +74,8 @@ public:
     void setEventPump(std::function<void()> pump) { m_pumpEvents = std::move(pump); }
 
     bool isPortOpen() const;
+    // Open and carrying data: a network port has connected.
+    bool isPortReady() const { return Serial->isReady(); }
     const TTickTimer& linkTimer() const { return LinkTimer; }
     // False when the rate is fixed at the far end of the port (a raw network link).
     bool portSetsRate() const { return Serial->setsRate(); }
