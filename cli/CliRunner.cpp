@@ -483,12 +483,12 @@ int TCliRunner::watch()
     // device is back, or tries a network port again, and the watch goes on.
     QObject::connect(m_comm.get(), &TComm::portLost, &scope, [this, &silence](const QString& name) {
         silence.stop();
-        m_err << QStringLiteral("Port %1 lost; waiting for it").arg(name) << Qt::endl;
+        m_err << QCoreApplication::translate("Cli", "Port %1 lost; waiting for it").arg(name) << Qt::endl;
     });
     QObject::connect(m_comm.get(), &TComm::lostPortNews, &scope,
                      [this](const QString& text) { m_err << text << Qt::endl; });
     QObject::connect(m_comm.get(), &TComm::portReturned, &scope, [this, &silence, ping](const QString& name) {
-        m_err << QStringLiteral("Port %1 back").arg(name) << Qt::endl;
+        m_err << QCoreApplication::translate("Cli", "Port %1 back").arg(name) << Qt::endl;
         silence.start();
         ping();
     });

@@ -330,10 +330,9 @@ void TComm::tellRetry(const QString& reason)
     // Each growing step is told; at the longest interval only a new reason is, not every try.
     const bool steady = m_retryInterval == LongestRetryTicks;
     const int seconds = m_retryInterval * TickMs / 1000;
-    const QString news = steady ? QStringLiteral("Port %1: %2; trying again every %3 s")
-                                : QStringLiteral("Port %1: %2; trying again in %3 s");
-    const QString text =
-        news.arg(m_lost.name, reason.isEmpty() ? QStringLiteral("no answer") : reason).arg(seconds);
+    const QString news =
+        steady ? tr("Port %1: %2; trying again every %3 s") : tr("Port %1: %2; trying again in %3 s");
+    const QString text = news.arg(m_lost.name, reason.isEmpty() ? tr("no answer") : reason).arg(seconds);
     if (steady && text == m_retryNews)
         return;
     m_retryNews = text;

@@ -1,5 +1,7 @@
 #include "link/PortIdentity.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool hasUsbPlace(const TPortInfo& port)
@@ -20,10 +22,12 @@ bool isNumberedTerminal(const QString& name)
 QString describeDevice(const TPortInfo& port)
 {
     if (!port.serialNumber.isEmpty())
-        return QStringLiteral("the adapter with serial %1").arg(port.serialNumber);
+        return QCoreApplication::translate("PortIdentity", "the adapter with serial %1")
+            .arg(port.serialNumber);
     if (hasUsbPlace(port))
-        return QStringLiteral("USB device %1:%2 at %3").arg(port.vendorId, port.productId, port.usbPath);
-    return QStringLiteral("a device without a serial number");
+        return QCoreApplication::translate("PortIdentity", "USB device %1:%2 at %3")
+            .arg(port.vendorId, port.productId, port.usbPath);
+    return QCoreApplication::translate("PortIdentity", "a device without a serial number");
 }
 
 bool isSameDevice(const TPortInfo& lost, const TPortInfo& candidate)
@@ -46,9 +50,11 @@ TReturnCheck CheckReturningPort(const TPortInfo& lost, const TPortInfo& candidat
     if (candidate.name != lost.name)
         return {};
     if (isNumberedTerminal(lost.name) && candidate.serialNumber.isEmpty() && !hasUsbPlace(candidate))
-        return {false, QStringLiteral("Port %1 is back, but as a new pseudo-terminal, which may be any "
-                                      "program's: not opened")
+        return {false, QCoreApplication::translate(
+                           "PortIdentity", "Port %1 is back, but as a new pseudo-terminal, which may be "
+                                           "any program's: not opened")
                            .arg(candidate.name)};
-    return {false, QStringLiteral("Port %1 is back, but it is %2, not %3: not opened")
-                       .arg(candidate.name, describeDevice(candidate), describeDevice(lost))};
+    return {false,
+            QCoreApplication::translate("PortIdentity", "Port %1 is back, but it is %2, not %3: not opened")
+                .arg(candidate.name, describeDevice(candidate), describeDevice(lost))};
 }
