@@ -509,8 +509,22 @@ int TCliRunner::watch()
     });
     QTimer keepAlive;
     keepAlive.setInterval((KEEPALIVE_POLL_TICKS + 1) * TComm::TickMs);
-    QObject::connect(&keepAlive, &QTimer::timeout, [this] {
+    const auto ping = [this] {
         m_comm->SendPacket(m_session->address(), CMD_PING, QByteArray(1, char(PING_BYTE)));
+    };
+    QObject::connect(&keepAlive, &QTimer::timeout, ping);
+    // A lost port is awaited for as long as the watch runs: the link reopens it when the same
+    // device is back, or tries a network port again, and the watch goes on.
+    QObject::connect(m_comm.get(), &TComm::portLost, &scope, [this, &silence](const QString& name) {
+        silence.stop();
+        m_err << QCoreApplication::translate("Cli", "Port %1 lost; waiting for it").arg(name) << Qt::endl;
+    });
+    QObject::connect(m_comm.get(), &TComm::lostPortNews, &scope,
+                     [this](const QString& text) { m_err << text << Qt::endl; });
+    QObject::connect(m_comm.get(), &TComm::portReturned, &scope, [this, &silence, ping](const QString& name) {
+        m_err << QCoreApplication::translate("Cli", "Port %1 back").arg(name) << Qt::endl;
+        silence.start();
+        ping();
     });
     keepAlive.start();
     silence.start();

@@ -109,6 +109,8 @@ constexpr int BAUD_INDEX_LAST = 7;
 constexpr std::array<int, 8> LinkRateCodes = {-1, 0, 1, 2, 3, 4, 5, 6};
 constexpr std::array<const char*, 8> LinkRateNames = {"",     "1200",  "2400",  "4800",
                                                       "9600", "19200", "38400", "57600"};
+// The same rates as numbers, in bit/s.
+constexpr std::array<int, 8> LinkRates = {0, 1200, 2400, 4800, 9600, 19200, 38400, 57600};
 
 // Upkeep of the link, in 50 ms ticks: the rate search's pings and the keep-alive between them.
 constexpr int PINGS_PER_RATE = 3;

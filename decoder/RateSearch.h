@@ -2,6 +2,14 @@
 // TRateSearch: finds the decoder's link rate: three pings per rate, a ping every fourth 50 ms tick,
 // 57600 bit/s down to 1200; or only the one rate given. The window's connection manager and the
 // command line both run it; the owner ticks it every 50 ms and tells it of valid ping answers.
+//
+// On a local port that is the whole schedule. A network port is first waited for until it is
+// connected. Over a network port the far end sets each rate some
+// time after it is asked to, and answers come back late; there an answer counts for the rate it was
+// received at (as the port tells it), which may be a rate tried before; the pings at a new rate
+// wait until the far end acknowledged it (for at most twice the round trip and a second); and
+// where the far end does not acknowledge rates, and after the last rate, the search waits a round
+// trip for late answers before it moves on.
 
 #include <QObject>
 
@@ -13,6 +21,9 @@ class TRateSearch : public QObject
 {
     Q_OBJECT
 public:
+    // The longest wait for a network port's far end to set a rate, beyond twice the round trip.
+    static constexpr int SettleMarginTicks = 20;
+
     explicit TRateSearch(TComm& comm, QObject* parent = nullptr);
 
     // Starts at the fastest rate, or tries only the rate of this index (1 1200 .. 7 57600), and
@@ -23,8 +34,10 @@ public:
     // Stops without a result and without a signal: the owner gave up the connection.
     void cancel() { m_running = false; }
     void tick();
-    // A valid ping answer ends a running search at the rate being tried.
-    void pingAnswered();
+    // A valid ping answer ends a running search at the rate it was received at, the port set back
+    // to that rate where the search had moved on. False when the answer came at a rate the search
+    // has not tried (and it goes on).
+    bool pingAnswered();
 
     bool isRunning() const { return m_running; }
     bool found() const { return m_found; }
@@ -42,13 +55,21 @@ signals:
 
 private:
     void stop(bool found);
+    void setRate(int baudIndex);
+    bool waitsForRate();
+    int lateAnswerTicks() const;
+    bool tried(int baudIndex) const;
 
     TComm& m_comm;
     std::uint8_t m_address = 0;
     bool m_running = false;
     bool m_found = false;
     bool m_onlyOne = false;
+    int m_firstIndex = 0;
     int m_baudIndex = 0;
     int m_attempts = 0;
     int m_pollTicks = 0;
+    // Ticks left to wait for the far end to set the rate; whether the late answers were waited for.
+    int m_settleTicks = 0;
+    bool m_lateWaited = false;
 };

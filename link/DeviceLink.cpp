@@ -1,12 +1,15 @@
 #include "link/DeviceLink.h"
 
 #include "link/NetworkPort.h"
+#include "link/NetworkPortName.h"
 #include "link/PlatformPorts.h"
+#include "link/PortIdentity.h"
 #include "link/PortRouter.h"
 #include "link/SystemPortLister.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,6 +23,13 @@ constexpr unsigned char LastKeptByte = 127;
 
 // Link-rate codes 0 to 6.
 constexpr std::array<qint32, 7> BaudRates = {1200, 2400, 4800, 9600, 19200, 38400, 57600};
+
+// A name listed again is told of only when its device is there: a port named on the command line
+// stays listed after its device went away. A port the system lists with details is there.
+bool isPresent(const TPortInfo& port)
+{
+    return !port.serialNumber.isEmpty() || !port.vendorId.isEmpty() || QFileInfo::exists(port.name);
+}
 
 } // namespace
 
@@ -38,23 +48,19 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     connect(Serial.get(), &TSerialPort::dataArrived, this, &TComm::ReceiveData);
     // A vanished device reports errors in a tight loop until the port is closed; closing leaves the
     // tool idle and the owner's link-loss timeout notices.
-    connect(Serial.get(), &TSerialPort::deviceLost, this, [this] {
-        const QString name = m_portName;
-        ClosePort();
-        LinkTimer.wake();
-        m_lostPort = name; // scans on the timer until it is back
-        m_lostSerial.clear();
-        for (const TPortInfo& port : std::as_const(m_portInfos)) {
-            if (port.name == name)
-                m_lostSerial = port.serialNumber;
-        }
-        LinkTimer.wake();
-        emit portLost(name);
-    });
+    connect(Serial.get(), &TSerialPort::deviceLost, this, &TComm::portWentAway);
     connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
+        if (m_retrying) {
+            retryFailed();
+            return;
+        }
         ClosePort();
         emit openFailed(m_portName,
                         ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
+    });
+    connect(Serial.get(), &TSerialPort::ready, this, [this] {
+        if (m_retrying)
+            portCameBack(m_lost.name);
     });
 
     connect(m_lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
@@ -77,11 +83,13 @@ std::unique_ptr<TComm> TComm::createDefault(const QStringList& extraPorts, QObje
 
 bool TComm::OpenPort(const QString& name)
 {
-    m_lostPort.clear();
+    m_lost = {};
+    m_retrying = false;
     ++m_portGeneration;
     if (Serial->isOpen())
         Serial->close();
     m_portName = name;
+    m_lineRate = 0;
     Serial->setPortName(name);
     Serial->setBaudRate(m_baudRate);
     m_openFailureText.clear();
@@ -96,7 +104,8 @@ bool TComm::OpenPort(const QString& name)
 
 bool TComm::ClosePort()
 {
-    m_lostPort.clear();
+    m_lost = {};
+    m_retrying = false;
     ++m_portGeneration;
     return Serial->close();
 }
@@ -118,17 +127,31 @@ void TComm::SetTimerEnabled(bool on)
 
 int TComm::idleTicks() const
 {
-    // A reply wait counts every tick; otherwise only the next timed scan has work, when there is one.
+    // A reply wait counts every tick; otherwise only the next timed scan and the next try of a lost
+    // network port have work, where there are such.
     if (ReplyTicks > 0)
         return 0;
-    return needsTimedScan() ? ScanTicks : TTickTimer::NoWork;
+    int idle = needsTimedScan() ? ScanTicks : TTickTimer::NoWork;
+    if (awaitsNetworkRetry())
+        idle = idle == TTickTimer::NoWork ? m_retryTicks : std::min(idle, m_retryTicks);
+    return idle;
 }
 
 bool TComm::needsTimedScan() const
 {
     // A lister that signals every change is asked then (scanPorts), and on the timer only for the
-    // first list and while a lost port is awaited (it may come back outside the watched folder).
-    return !m_portsListed || !m_lister->watchesChanges() || !m_lostPort.isEmpty();
+    // first list and while a lost local port is awaited (it may come back outside the watched folder).
+    return !m_portsListed || !m_lister->watchesChanges() || awaitsLocalPort();
+}
+
+bool TComm::awaitsLocalPort() const
+{
+    return !m_lost.name.isEmpty() && !IsNetworkPortName(m_lost.name);
+}
+
+bool TComm::awaitsNetworkRetry() const
+{
+    return !m_lost.name.isEmpty() && IsNetworkPortName(m_lost.name) && !m_retrying;
 }
 
 bool TComm::SendPacket(std::uint8_t destination, std::uint8_t command, const QByteArray& payload,
@@ -179,6 +202,12 @@ void TComm::LinkTick()
 {
     if (ReplyTicks > 0)
         --ReplyTicks;
+    if (awaitsNetworkRetry()) {
+        if (m_retryTicks > 0)
+            --m_retryTicks;
+        else
+            retryLostPort();
+    }
     if (ScanTicks > 0) {
         --ScanTicks;
         return;
@@ -210,19 +239,44 @@ void TComm::scanPorts()
         PortsChanged = true;
         emit portListUpdated();
     }
-    if (!m_lostPort.isEmpty())
+    if (awaitsLocalPort())
         reopenLostPort();
+}
+
+void TComm::portWentAway()
+{
+    const QString name = m_portName;
+    const QString reason = Serial->errorString();
+    ClosePort();
+    LinkTimer.wake();
+    const auto listed = std::find_if(m_portInfos.cbegin(), m_portInfos.cend(),
+                                     [&name](const TPortInfo& port) { return port.name == name; });
+    m_lost = listed != m_portInfos.cend() ? *listed : TPortInfo{name, {}, {}, {}};
+    m_refused.clear();
+    m_retryNews.clear();
+    m_retryInterval = FirstRetryTicks;
+    m_retryTicks = m_retryInterval - 1;
+    LinkTimer.wake();
+    emit portLost(name);
+    if (IsNetworkPortName(name))
+        tellRetry(reason);
 }
 
 void TComm::reopenLostPort()
 {
+    // A name that is not the lost device is told of once while it stays: a scan runs every second.
+    m_refused.removeIf(
+        [this](const TPortInfo& port) { return !m_portInfos.contains(port) || !isPresent(port); });
     for (const TPortInfo& port : std::as_const(m_portInfos)) {
-        const bool same =
-            port.name == m_lostPort || (!m_lostSerial.isEmpty() && port.serialNumber == m_lostSerial);
-        // Network ports are listed whether or not their far end is there; they are not reopened
-        // behind the operator's back. A missing device path fails to open and is tried again.
-        if (!same || port.name.contains(QLatin1String("://")))
+        const TReturnCheck check = CheckReturningPort(m_lost, port);
+        if (!check.same) {
+            if (!check.refusal.isEmpty() && isPresent(port) && !m_refused.contains(port)) {
+                m_refused.append(port);
+                emit lostPortNews(check.refusal);
+            }
             continue;
+        }
+        // A missing device path fails to open and is tried again.
         Serial->setPortName(port.name);
         Serial->setBaudRate(m_baudRate);
         if (!Serial->open()) {
@@ -230,12 +284,59 @@ void TComm::reopenLostPort()
             Serial->close();
             return;
         }
-        ++m_portGeneration;
-        m_portName = port.name;
-        m_lostPort.clear();
-        emit portReturned(port.name);
+        portCameBack(port.name);
         return;
     }
+}
+
+void TComm::portCameBack(QString name)
+{
+    ++m_portGeneration;
+    m_portName = name;
+    m_lost = {};
+    m_retrying = false;
+    m_refused.clear();
+    emit portReturned(name);
+}
+
+void TComm::retryLostPort()
+{
+    // Opening again redoes everything a first open does: connecting, negotiating, verifying.
+    Serial->setPortName(m_lost.name);
+    Serial->setBaudRate(m_baudRate);
+    m_retrying = true;
+    if (!Serial->open()) {
+        retryFailed();
+        return;
+    }
+    if (Serial->isReady())
+        portCameBack(m_lost.name);
+}
+
+void TComm::retryFailed()
+{
+    const QString reason = Serial->errorString();
+    Serial->close();
+    LinkTimer.wake();
+    m_retrying = false;
+    m_retryInterval = std::min(2 * m_retryInterval, int(LongestRetryTicks));
+    m_retryTicks = m_retryInterval - 1;
+    LinkTimer.wake();
+    tellRetry(reason);
+}
+
+void TComm::tellRetry(const QString& reason)
+{
+    // Each growing step is told; at the longest interval only a new reason is, not every try.
+    const bool steady = m_retryInterval == LongestRetryTicks;
+    const int seconds = m_retryInterval * TickMs / 1000;
+    const QString news =
+        steady ? tr("Port %1: %2; trying again every %3 s") : tr("Port %1: %2; trying again in %3 s");
+    const QString text = news.arg(m_lost.name, reason.isEmpty() ? tr("no answer") : reason).arg(seconds);
+    if (steady && text == m_retryNews)
+        return;
+    m_retryNews = text;
+    emit lostPortNews(text);
 }
 
 void TComm::ReceiveData()
@@ -252,7 +353,9 @@ void TComm::ReceiveData()
         const qint64 waiting = Serial->bytesAvailable();
         if (waiting <= 0)
             break;
-        // The ring is drained after every chunk, so a read never overwrites undrained bytes.
+        // The ring is drained after every chunk, so a read never overwrites undrained bytes. A port
+        // hands out bytes of one rate per read; the lines they end are counted for that rate.
+        m_chunkRate = Serial->receivedRate();
         const QByteArray chunk = Serial->read(std::min<qint64>(waiting, RingSize - RxCount));
         if (chunk.isEmpty())
             break;
@@ -328,8 +431,10 @@ void TComm::finishLine()
     const bool decoded = ParseLine(LineBuf, Packet, m_awaitHook);
     // Emptied before the handler runs: it may reopen the port, and the next line starts clean.
     LineBuf.resize(0);
-    if (decoded)
+    if (decoded) {
+        m_lineRate = m_chunkRate;
         deliverPacket();
+    }
 }
 
 void TComm::deliverPacket()

@@ -29,6 +29,9 @@ public:
     // Far above any frame: a longer line is noise (a wrong rate) and is dropped.
     static constexpr int MaxLineLength = 4096;
     static constexpr const char* DisableEntry = QT_TRANSLATE_NOOP("TComm", "Disable");
+    // A lost network port is tried again after a second, then at doubling intervals up to 10 s.
+    static constexpr int FirstRetryTicks = 20;
+    static constexpr int LongestRetryTicks = 200;
 
     TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> lister,
           QObject* parent = nullptr);
@@ -71,10 +74,22 @@ public:
     void setEventPump(std::function<void()> pump) { m_pumpEvents = std::move(pump); }
 
     bool isPortOpen() const;
+    // Open and carrying data: a network port has connected.
+    bool isPortReady() const { return Serial->isReady(); }
     const TTickTimer& linkTimer() const { return LinkTimer; }
     // False when the rate is fixed at the far end of the port (a raw network link).
     bool portSetsRate() const { return Serial->setsRate(); }
     qint32 baudRate() const { return m_baudRate; }
+    // The rate the line being delivered was received at, where the port can tell (a network port
+    // whose far end acknowledges rate changes); 0 where the rate set applies.
+    qint32 lineRate() const { return m_lineRate; }
+    // True where the port tells the rate of what it receives: a network port whose far end has
+    // acknowledged a rate on this connection.
+    bool farEndTellsRates() const { return m_lineRate != 0 || Serial->receivedRate() != 0; }
+    // False while a rate change has not reached the far end of a network port yet.
+    bool rateSettled() const { return Serial->rateSettled(); }
+    // A message's way to the port's far end and back, as measured on the connection; 0 for a local port.
+    int roundTripMs() const { return Serial->roundTripMs(); }
     TSerialPort& serialPort() { return *Serial; }
 
 signals:
@@ -82,19 +97,31 @@ signals:
     void packetReceived(const TNetPacket& packet);
     // The port named in OpenPort could not be opened after all; it is closed.
     void openFailed(const QString& name, const QString& reason);
-    // The open port's device went away; the link watches for it to come back until the next
-    // OpenPort or ClosePort.
+    // The open port's device went away; the link awaits it until the next OpenPort or ClosePort:
+    // a local port is reopened when the same device is listed again (see PortIdentity.h), a network
+    // port is tried again at growing intervals.
     void portLost(const QString& name);
     // The lost port is back (under its name, or the same USB adapter under a new one) and open
     // again at the rate it had.
     void portReturned(const QString& name);
+    // What the wait for a lost port finds, for the log: a name listed again that is another device,
+    // a network port that did not answer and when it is tried next.
+    void lostPortNews(const QString& text);
     // A scan changed the port list; PortListChanged() holds until the owner takes it.
     void portListUpdated();
 
 private:
     void scanPorts();
     void writeFrame(const QByteArray& frame);
+    void portWentAway();
     void reopenLostPort();
+    // By value: the name is often the lost port's, which this clears.
+    void portCameBack(QString name);
+    bool awaitsLocalPort() const;
+    bool awaitsNetworkRetry() const;
+    void retryLostPort();
+    void retryFailed();
+    void tellRetry(const QString& reason);
     void storeInRing(const QByteArray& bytes);
     // False when a packet handler opened or closed the port meanwhile.
     bool drainRing(quint64 generation);
@@ -129,9 +156,19 @@ private:
 
     qint32 m_baudRate = 57600;
     QString m_openFailureText;
-    // The port whose device went away, and its adapter's serial number; empty when none is watched.
-    QString m_lostPort;
-    QString m_lostSerial;
+    // The port whose device went away, as it was listed; its name is empty when none is awaited.
+    TPortInfo m_lost;
+    // Names listed again since the loss that belong to other devices: each is told once.
+    QList<TPortInfo> m_refused;
+    // A lost network port: ticks until it is tried again, the interval now, whether a try is under
+    // way, and the last news told of it.
+    int m_retryTicks = 0;
+    int m_retryInterval = 0;
+    bool m_retrying = false;
+    QString m_retryNews;
+    // The rate of the bytes being decoded, as the port told it when they were read.
+    qint32 m_chunkRate = 0;
+    qint32 m_lineRate = 0;
     // Bumped on every open and close: a receive loop interrupted by a handler that changed the
     // port stops instead of decoding the old port's bytes as the new one's.
     quint64 m_portGeneration = 0;

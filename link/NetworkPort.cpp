@@ -40,6 +40,8 @@ constexpr TSocketErrorText SocketErrorTexts[] = {
 
 TNetworkPort::TNetworkPort(QObject* parent) : TSerialPort(parent)
 {
+    // A child, so that what could still report after a failure is found among the port's children.
+    m_connectTimer.setParent(this);
     m_connectTimer.setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &TNetworkPort::connectTimedOut);
     connect(&m_tls, &TTlsChannel::ready, this, &TNetworkPort::socketConnected);
@@ -64,6 +66,11 @@ bool TNetworkPort::setBaudRate(qint32 rate)
         QByteArray value(4, '\0');
         qToBigEndian(quint32(rate), value.data());
         sendComPort(Telnet::SetBaudRate, value);
+        // A server that never acknowledges keeps a short list: only the newest requests matter.
+        if (m_rateRequests.size() >= MaxRateRequests)
+            m_rateRequests.pop_front();
+        m_rateRequests.push_back({rate, {}});
+        m_rateRequests.back().Sent.start();
     }
     return true;
 }
@@ -83,9 +90,11 @@ bool TNetworkPort::open()
     }
     m_decoder.reset();
     m_options = {};
-    m_incoming.clear();
+    clearReceived();
     m_pending.clear();
     m_heard = false;
+    m_heardRate = 0;
+    m_roundTripMs = 0;
 
     m_stage = TStage::Connecting;
     m_connectTimer.start(m_connectTimeoutMs);
@@ -112,7 +121,7 @@ bool TNetworkPort::close()
     m_stage = TStage::Closed;
     m_connectTimer.stop();
     dropSocket(true);
-    m_incoming.clear();
+    clearReceived();
     m_pending.clear();
     return true;
 }
@@ -141,14 +150,41 @@ qint64 TNetworkPort::write(const QByteArray& data)
 
 qint64 TNetworkPort::bytesAvailable() const
 {
-    return m_incoming.size();
+    // One rate's bytes at a time: the reader asks receivedRate between reads.
+    return m_incoming.empty() ? 0 : m_incoming.front().Bytes.size();
 }
 
 QByteArray TNetworkPort::read(qint64 maxSize)
 {
-    const QByteArray chunk = m_incoming.left(maxSize);
-    m_incoming.remove(0, chunk.size());
+    if (m_incoming.empty())
+        return {};
+    TReceived& first = m_incoming.front();
+    const QByteArray chunk = first.Bytes.left(maxSize);
+    first.Bytes.remove(0, chunk.size());
+    if (first.Bytes.isEmpty() && m_incoming.size() > 1)
+        m_incoming.pop_front();
     return chunk;
+}
+
+qint32 TNetworkPort::receivedRate() const
+{
+    return m_incoming.empty() ? m_heardRate : m_incoming.front().Rate;
+}
+
+void TNetworkPort::keepReceived(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (m_incoming.empty() || (m_incoming.back().Rate != m_heardRate && !m_incoming.back().Bytes.isEmpty()))
+        m_incoming.push_back({});
+    m_incoming.back().Rate = m_heardRate;
+    m_incoming.back().Bytes.append(bytes.data(), bytes.size());
+}
+
+void TNetworkPort::clearReceived()
+{
+    m_incoming.clear();
+    m_rateRequests.clear();
 }
 
 QString TNetworkPort::errorString() const
@@ -175,6 +211,8 @@ void TNetworkPort::socketConnected()
         return;
     }
     m_stage = TStage::Negotiating;
+    // The server's answer to our COM-PORT-OPTION gives the first measure of the round trip.
+    m_negotiationClock.start();
     askOption(Telnet::WILL, Telnet::OptionBinary);
     askOption(Telnet::DO, Telnet::OptionBinary);
     askOption(Telnet::WILL, Telnet::OptionSuppressGoAhead);
@@ -190,21 +228,26 @@ void TNetworkPort::socketReadyRead()
     const QByteArray bytes = m_socket->readAll();
     m_heard = m_heard || !bytes.isEmpty();
     if (!isRfc2217()) {
-        m_incoming.append(bytes);
+        keepReceived(bytes);
     } else {
-        TTelnetOutput decoded = m_decoder.feed(bytes);
-        m_incoming.append(decoded.Data);
-        for (const TTelnetEvent& event : decoded.Events) {
-            answerOption(event);
+        const TTelnetOutput decoded = m_decoder.feed(bytes);
+        // The data before an acknowledgement of a rate is kept as received at the rate before it.
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < decoded.Events.size(); ++i) {
+            const qsizetype offset = decoded.EventOffsets[i];
+            keepReceived(QByteArrayView(decoded.Data).sliced(kept, offset - kept));
+            kept = offset;
+            answerOption(decoded.Events[i]);
             if (m_stage == TStage::Closed)
                 return;
         }
+        keepReceived(QByteArrayView(decoded.Data).sliced(kept));
         if (m_stage == TStage::Negotiating)
             checkNegotiation();
         if (m_stage == TStage::Closed)
             return;
     }
-    if (!m_incoming.isEmpty())
+    if (bytesAvailable() > 0)
         emit dataArrived();
 }
 
@@ -250,8 +293,16 @@ void TNetworkPort::askOption(std::uint8_t verb, std::uint8_t option)
 // is already in gets no answer, so two peers never argue in a loop.
 void TNetworkPort::answerOption(const TTelnetEvent& event)
 {
-    if (event.Verb == Telnet::SB)
-        return; // the server's acknowledgements and line-state news change nothing here
+    if (event.Verb == Telnet::SB) {
+        // Of the server's acknowledgements and line-state news only the rate's matters here.
+        takeAcknowledgement(event);
+        return;
+    }
+    if (event.Option == Telnet::OptionComPort && m_negotiationClock.isValid() &&
+        (event.Verb == Telnet::DO || event.Verb == Telnet::DONT)) {
+        m_roundTripMs = int(m_negotiationClock.elapsed());
+        m_negotiationClock.invalidate();
+    }
     const bool local = event.Verb == Telnet::DO || event.Verb == Telnet::DONT;
     const bool enable = event.Verb == Telnet::DO || event.Verb == Telnet::WILL;
     TOptionState& state = local ? m_options[event.Option].Local : m_options[event.Option].Remote;
@@ -269,6 +320,20 @@ void TNetworkPort::answerOption(const TTelnetEvent& event)
             sendRaw(Telnet::command(no, event.Option));
         state = TOptionState::Off;
     }
+}
+
+void TNetworkPort::takeAcknowledgement(const TTelnetEvent& event)
+{
+    constexpr int RateReplySize = 5;
+    if (event.Option != Telnet::OptionComPort || event.Payload.size() < RateReplySize ||
+        std::uint8_t(event.Payload[0]) != Telnet::SetBaudRate + Telnet::ServerReplyOffset)
+        return;
+    // The rate the server set, which is what the bytes after this were received at.
+    m_heardRate = qint32(qFromBigEndian<quint32>(event.Payload.constData() + 1));
+    if (m_rateRequests.empty())
+        return;
+    m_roundTripMs = int(m_rateRequests.front().Sent.elapsed());
+    m_rateRequests.pop_front();
 }
 
 void TNetworkPort::checkNegotiation()
@@ -302,6 +367,7 @@ void TNetworkPort::becomeReady()
     const QByteArray pending = std::exchange(m_pending, {});
     if (!pending.isEmpty())
         write(pending);
+    emit ready();
 }
 
 void TNetworkPort::sendComPort(std::uint8_t command, QByteArrayView value)
@@ -326,7 +392,7 @@ void TNetworkPort::failOpen(const QString& reason)
     m_connectTimer.stop();
     m_error = reason;
     dropSocket(false);
-    m_incoming.clear();
+    clearReceived();
     m_pending.clear();
     emit openFailed();
 }

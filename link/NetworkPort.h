@@ -6,8 +6,11 @@
 // RFC 2217: after connecting, the port agrees BINARY, SUPPRESS-GO-AHEAD and COM-PORT-OPTION with
 // the server, then sets 8N1, no flow control, DTR and RTS on and the current rate; a rate set on the
 // open port goes to the server at once. The server's answers to these settings are not awaited
-// (a server in front of a pseudo-terminal never acknowledges DTR or RTS). Raw TCP carries the bytes
-// as they are; the far end's rate is fixed there.
+// (a server in front of a pseudo-terminal never acknowledges DTR or RTS), but its acknowledgements
+// of rate changes are followed: TCP keeps order, so bytes that arrive before the acknowledgement
+// were read from the serial line before the server applied the rate, and are handed out as
+// received at the rate before (receivedRate). The negotiation and each acknowledgement measure the
+// round trip. Raw TCP carries the bytes as they are; the far end's rate is fixed there.
 //
 // Opening is asynchronous and bounded: open() returns at once, writes wait until the link is up,
 // and a failure (refused, host not found, no answer) closes the port and signals openFailed with
@@ -19,10 +22,12 @@
 #include "link/TlsChannel.h"
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <optional>
 
 class QTcpSocket;
@@ -36,6 +41,8 @@ public:
     static constexpr qint64 MaxPendingBytes = 64 * 1024;
     // Longest wait for queued output when closing.
     static constexpr int CloseDrainMs = 500;
+    // Rate changes remembered while the server has not acknowledged them.
+    static constexpr std::size_t MaxRateRequests = 16;
 
     explicit TNetworkPort(QObject* parent = nullptr);
     ~TNetworkPort() override;
@@ -50,11 +57,14 @@ public:
     QByteArray read(qint64 maxSize) override;
     QString errorString() const override;
     bool setsRate() const override;
+    // Connected and, for RFC 2217, negotiated.
+    bool isReady() const override { return m_stage == TStage::Ready; }
+    qint32 receivedRate() const override;
+    bool rateSettled() const override { return m_rateRequests.empty(); }
+    int roundTripMs() const override { return m_roundTripMs; }
 
     // The longest wait from open() until the link is usable, the negotiation included.
     void setConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
-    // Connected and, for RFC 2217, negotiated.
-    bool isReady() const { return m_stage == TStage::Ready; }
 
 private:
     enum class TStage
@@ -76,6 +86,18 @@ private:
         TOptionState Local = TOptionState::Off;
         TOptionState Remote = TOptionState::Off;
     };
+    // Received bytes not read yet, in runs of one rate.
+    struct TReceived
+    {
+        QByteArray Bytes;
+        qint32 Rate = 0;
+    };
+    // A rate change sent and not acknowledged yet.
+    struct TRateRequest
+    {
+        qint32 Rate = 0;
+        QElapsedTimer Sent;
+    };
 
     bool isRfc2217() const;
     void socketConnected();
@@ -84,6 +106,9 @@ private:
     void connectTimedOut();
     void askOption(std::uint8_t verb, std::uint8_t option);
     void answerOption(const TTelnetEvent& event);
+    void takeAcknowledgement(const TTelnetEvent& event);
+    void keepReceived(QByteArrayView bytes);
+    void clearReceived();
     void checkNegotiation();
     void becomeReady();
     void sendComPort(std::uint8_t command, QByteArrayView value);
@@ -103,9 +128,14 @@ private:
     TStage m_stage = TStage::Closed;
     TTelnetDecoder m_decoder;
     std::array<TOption, 256> m_options{};
-    QByteArray m_incoming;
+    std::deque<TReceived> m_incoming;
     QByteArray m_pending;
     qint32 m_rate = 9600;
+    // The rate of the bytes arriving now: the rate the server acknowledged last, 0 before any.
+    qint32 m_heardRate = 0;
+    std::deque<TRateRequest> m_rateRequests;
+    QElapsedTimer m_negotiationClock;
+    int m_roundTripMs = 0;
     int m_connectTimeoutMs = DefaultConnectTimeoutMs;
     QTimer m_connectTimer;
     QString m_error;

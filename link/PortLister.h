@@ -15,6 +15,12 @@ struct TPortInfo
     QString manufacturer;
     // The USB adapter's own serial number: the same adapter plugged in again may get another name.
     QString serialNumber;
+    // For a USB device: its vendor and product numbers (four hex digits each) and where it is plugged
+    // (the bus and the hub ports on the way, as the system names it: 1-1.2). They tell an adapter
+    // without a serial number from another one; empty where the system does not say.
+    QString vendorId{};
+    QString productId{};
+    QString usbPath{};
 
     bool operator==(const TPortInfo&) const = default;
 };

@@ -21,6 +21,7 @@ void TPortRouter::relay(TSerialPort& port)
     connect(&port, &TSerialPort::dataArrived, this, &TSerialPort::dataArrived);
     connect(&port, &TSerialPort::deviceLost, this, &TSerialPort::deviceLost);
     connect(&port, &TSerialPort::openFailed, this, &TSerialPort::openFailed);
+    connect(&port, &TSerialPort::ready, this, &TSerialPort::ready);
 }
 
 void TPortRouter::setPortName(const QString& name)
@@ -82,4 +83,24 @@ TOpenFailure TPortRouter::openFailure() const
 bool TPortRouter::setsRate() const
 {
     return m_active->setsRate();
+}
+
+bool TPortRouter::isReady() const
+{
+    return m_active->isReady();
+}
+
+qint32 TPortRouter::receivedRate() const
+{
+    return m_active->receivedRate();
+}
+
+bool TPortRouter::rateSettled() const
+{
+    return m_active->rateSettled();
+}
+
+int TPortRouter::roundTripMs() const
+{
+    return m_active->roundTripMs();
 }

@@ -26,6 +26,10 @@ public:
     QString errorString() const override;
     bool setsRate() const override;
     TOpenFailure openFailure() const override;
+    bool isReady() const override;
+    qint32 receivedRate() const override;
+    bool rateSettled() const override;
+    int roundTripMs() const override;
 
 private:
     void relay(TSerialPort& port);

@@ -33,6 +33,20 @@ public:
     virtual bool setsRate() const { return true; }
     // Why the last open() failed. A port that cannot tell says Other; errorString() then explains.
     virtual TOpenFailure openFailure() const { return TOpenFailure::Other; }
+    // Open and carrying data; a port still opening (a network port connecting) signals ready later.
+    virtual bool isReady() const { return isOpen(); }
+
+    // Where the port is a link to a serial port far away, a rate change travels to the far end and
+    // bytes already under way were received there at the rate before. These tell the link's user
+    // which rate the bytes came at; a local port answers as for a rate that applies at once.
+    //
+    // The rate the bytes read next were received at, where the far end tells; 0 where it does not
+    // (the rate set last then applies).
+    virtual qint32 receivedRate() const { return 0; }
+    // False while a rate change is on its way to the far end and not yet acknowledged.
+    virtual bool rateSettled() const { return true; }
+    // How long a message takes to the far end and back, as last measured; 0 for a local port.
+    virtual int roundTripMs() const { return 0; }
 
 signals:
     // Bytes are waiting. Delivered on the user-interface thread.
@@ -41,4 +55,6 @@ signals:
     void deviceLost();
     // An open still completing failed; the port is closed and errorString() says why.
     void openFailed();
+    // An open still completing finished: the port carries data now.
+    void ready();
 };

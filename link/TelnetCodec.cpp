@@ -57,6 +57,7 @@ TTelnetOutput TTelnetDecoder::feed(QByteArrayView bytes)
             break;
         case TState::Option:
             out.Events.append({m_verb, byte, {}});
+            out.EventOffsets.append(out.Data.size());
             m_state = TState::Data;
             break;
         case TState::SubOption:
@@ -76,8 +77,10 @@ TTelnetOutput TTelnetDecoder::feed(QByteArrayView bytes)
                 keepPayloadByte(raw);
                 m_state = TState::SubData;
             } else if (byte == Telnet::SE) {
-                if (!m_payloadOverflow)
+                if (!m_payloadOverflow) {
                     out.Events.append({Telnet::SB, m_subOption, m_payload});
+                    out.EventOffsets.append(out.Data.size());
+                }
                 m_payload.clear();
                 m_state = TState::Data;
             } else {

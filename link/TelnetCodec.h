@@ -61,6 +61,9 @@ struct TTelnetOutput
 {
     QByteArray Data;
     QList<TTelnetEvent> Events;
+    // For each event, how many bytes of Data came before it: what the far end sent before an
+    // acknowledgement is told apart from what it sent after.
+    QList<qsizetype> EventOffsets;
 };
 
 class TTelnetDecoder

@@ -129,6 +129,7 @@ void TfmMain::connectPortWatch()
         SetLinkState(lsDisconnected);
         showPortState(tr("Waiting for ") + name);
     });
+    connect(Comm.get(), &TComm::lostPortNews, this, [this](const QString& text) { LogMessage(text); });
     connect(Comm.get(), &TComm::portReturned, this, [this](const QString& name) {
         const TTickTimer::TWake wake(Timer1);
         LogMessage(tr("Port %1 back").arg(name));
@@ -243,6 +244,10 @@ void TfmMain::endTickWait()
 void TfmMain::OnPingReply()
 {
     if (LinkState == lsConnecting) {
+        // Over a slow network link the answer may belong to a rate tried before: the search names
+        // the rate, and an answer at a rate it never tried is no answer to it.
+        if (!RateSearch->pingAnswered())
+            return;
         SetLinkState(lsLoading);
         if (Comm->portSetsRate())
             LogMessage(Texts::translated(Texts::ConnectedAt) +

@@ -142,6 +142,10 @@ private slots:
     void abandonStopsAtOnce();
     void addressFollowsWrittenRadioNumber();
     void rateSearchKeepsTheWindowsSchedule();
+    void rateSearchCountsAnAnswerForItsRate_data();
+    void rateSearchCountsAnAnswerForItsRate();
+    void rateSearchWaitsForTheFarEnd_data();
+    void rateSearchWaitsForTheFarEnd();
     void resetWaitsForItsOwnGroup();
     void repliesAreRecognisedOnce_data();
     void repliesAreRecognisedOnce();
@@ -386,6 +390,94 @@ void TestDecoderSession::rateSearchKeepsTheWindowsSchedule()
     rig.reply(RPL_PING, QByteArray(1, char(PING_BYTE)));
     QVERIFY(search.found());
     QCOMPARE(search.rate(), 19200);
+}
+
+// Over a network port an answer comes as received at some rate (0: the port cannot tell).
+void TestDecoderSession::rateSearchCountsAnAnswerForItsRate_data()
+{
+    QTest::addColumn<qint32>("heardRate");
+    QTest::addColumn<int>("foundRate"); // 0: not counted
+
+    QTest::newRow("rate not told: the rate being tried") << 0 << 38400;
+    QTest::newRow("at the rate being tried") << 38400 << 38400;
+    QTest::newRow("late, at the rate before") << 57600 << 57600;
+    QTest::newRow("at a rate not tried yet") << 9600 << 0;
+}
+
+void TestDecoderSession::rateSearchCountsAnAnswerForItsRate()
+{
+    QFETCH(qint32, heardRate);
+    QFETCH(int, foundRate);
+    TSessionRig rig;
+    TRateSearch search(*rig.comm);
+    QObject::connect(rig.replies.get(), &TReplies::pingAnswered, &search, &TRateSearch::pingAnswered);
+    search.start(0x51);
+    while (search.baudIndex() == BAUD_INDEX_LAST)
+        search.tick();
+    QCOMPARE(rig.port->baudRate, 38400);
+
+    rig.port->heardRate = heardRate;
+    rig.reply(RPL_PING, QByteArray(1, char(PING_BYTE)));
+    QCOMPARE(rig.comm->lineRate(), heardRate);
+    if (foundRate == 0) {
+        QVERIFY(search.isRunning());
+        QCOMPARE(rig.port->baudRate, 38400);
+        return;
+    }
+    QVERIFY(search.found());
+    QCOMPARE(search.rate(), foundRate);
+    // The port goes back to the rate that answered.
+    QCOMPARE(rig.port->baudRate, foundRate);
+}
+
+void TestDecoderSession::rateSearchWaitsForTheFarEnd_data()
+{
+    QTest::addColumn<int>("roundTripMs");
+    // Ticks after a rate change until the far end acknowledges it; -1 never.
+    QTest::addColumn<int>("ackTicks");
+    // Whether the far end told a rate before (it acknowledged the rate it was opened at).
+    QTest::addColumn<bool>("ratesTold");
+    QTest::addColumn<int>("firstPingAtSecondRate");
+
+    // The specified schedule: the second rate's first ping on tick 16.
+    QTest::newRow("local port") << 0 << 0 << false << 16;
+    // Stepped on tick 12, as always; the pings wait for the acknowledgement on tick 22.
+    QTest::newRow("far end acknowledges after 10 ticks") << 500 << 10 << true << 22;
+    // A round trip (10 ticks) for late answers before the step on tick 23, then twice the round trip
+    // and a second (40 ticks) for an acknowledgement that never comes: tick 27 + 40.
+    QTest::newRow("far end never acknowledges") << 500 << -1 << false << 67;
+}
+
+void TestDecoderSession::rateSearchWaitsForTheFarEnd()
+{
+    QFETCH(int, roundTripMs);
+    QFETCH(int, ackTicks);
+    QFETCH(bool, ratesTold);
+    QFETCH(int, firstPingAtSecondRate);
+    TSessionRig rig;
+    rig.port->roundTrip = roundTripMs;
+    rig.port->heardRate = ratesTold ? 57600 : 0;
+    TRateSearch search(*rig.comm);
+    int tick = 0;
+    int steppedAt = -1;
+    QObject::connect(&search, &TRateSearch::tryingRate, [&](int index) {
+        if (index == BAUD_INDEX_LAST)
+            return;
+        steppedAt = tick;
+        rig.port->settled = ackTicks == 0;
+    });
+    search.start(0x51);
+    rig.takeSent();
+    int pingAt = -1;
+    while (pingAt < 0 && tick < 1000) {
+        ++tick;
+        if (steppedAt >= 0 && tick == steppedAt + ackTicks)
+            rig.port->settled = true;
+        search.tick();
+        if (!rig.takeSent().isEmpty() && rig.port->baudRate == 38400)
+            pingAt = tick;
+    }
+    QCOMPARE(pingAt, firstPingAtSecondRate);
 }
 
 void TestDecoderSession::resetWaitsForItsOwnGroup()

@@ -5,8 +5,10 @@
 
 #include "decoder/SetupFile.h"
 #include "emulator/StateFile.h"
+#include "support/DelayProxy.h"
 #include "support/EmulatorProcess.h"
 #include "support/PtyPair.h"
+#include "support/Ser2netProcess.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -156,6 +158,9 @@ private slots:
     void decoderFallsSilentDuringRestore_data();
     void decoderFallsSilentDuringRestore();
     void watchSeesBandChanges();
+    void watchWaitsForALostStation();
+    void probeFindsTheRateAcrossASlowLink_data();
+    void probeFindsTheRateAcrossASlowLink();
     void timings_data();
     void timings();
 };
@@ -700,6 +705,68 @@ void TestE2eCli::watchSeesBandChanges()
     QVERIFY(watch.waitForFinished(RunTimeoutMs));
     QCOMPARE(watch.exitCode(), 130);
     QCOMPARE(watch.readAllStandardError(), QByteArray());
+}
+
+// ser2net goes away and comes back on the same port: the watch says so and goes on.
+void TestE2eCli::watchWaitsForALostStation()
+{
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start({"--rate", "19200", "--quiet-live"}), qPrintable(emulator.errorString()));
+    Ser2netProcess server;
+    QVERIFY2(server.start(emulator.path()), qPrintable(server.errorString()));
+    const QString port = "Port " + server.portName();
+    TLiveCli watch({"watch", "--port", server.portName()});
+    QVERIFY2(watch.waitForErr("Connected at 19200 baud"), qPrintable(watch.err));
+
+    server.stop();
+    QVERIFY2(watch.waitForErr(port + " lost; waiting for it\n"), qPrintable(watch.err));
+    QVERIFY2(watch.waitForErr(QStringLiteral("%1: connection refused by 127.0.0.1:%2; trying again in 2 s\n")
+                                  .arg(port)
+                                  .arg(server.port())),
+             qPrintable(watch.err));
+    const qsizetype heard = emulator.requestLog().size();
+    QVERIFY2(server.start(emulator.path(), server.port()), qPrintable(server.errorString()));
+    QVERIFY2(watch.waitForErr(port + " back\n"), qPrintable(watch.err));
+    // The watch goes on: the decoder is pinged again, and the watch runs until Ctrl+C.
+    QVERIFY(QTest::qWaitFor([&] { return emulator.requestLog().size() > heard; }, RunTimeoutMs));
+    QCOMPARE(emulator.requestLog().mid(heard).first(), QString("03"));
+    QCOMPARE(watch.process.state(), QProcess::Running);
+    watch.signal(SIGINT);
+    QCOMPARE(watch.finish(), 130);
+}
+
+// A proxy delays both ways between the CLI and ser2net: the rate found is the decoder's every time,
+// though answers come after the search moved on. Prints how long each probe took.
+void TestE2eCli::probeFindsTheRateAcrossASlowLink_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("rate");
+    for (int delayMs : {0, 100, 300, 600}) {
+        for (int rate : {57600, 9600})
+            QTest::addRow("%d ms each way, decoder at %d", delayMs, rate) << delayMs << rate;
+    }
+}
+
+void TestE2eCli::probeFindsTheRateAcrossASlowLink()
+{
+    QFETCH(int, delayMs);
+    QFETCH(int, rate);
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start({"--rate", QString::number(rate), "--quiet-live"}),
+             qPrintable(emulator.errorString()));
+    Ser2netProcess server;
+    QVERIFY2(server.start(emulator.path()), qPrintable(server.errorString()));
+    DelayProxy proxy(server.port(), delayMs);
+    QVERIFY(proxy.listen());
+
+    QElapsedTimer clock;
+    clock.start();
+    const TRun probe =
+        runCli({"probe", "--quiet", "--port", QStringLiteral("rfc2217://127.0.0.1:%1").arg(proxy.port())});
+    const qint64 tookMs = clock.elapsed();
+    QVERIFY2(probe.Exit == 0, qPrintable(probe.Err));
+    QVERIFY2(probe.Out.startsWith(QStringLiteral("rate %1\n").arg(rate)), qPrintable(probe.Out));
+    qInfo("probe across %d ms each way, decoder at %d bit/s: %lld ms", delayMs, rate, tookMs);
 }
 
 void TestE2eCli::timings_data()

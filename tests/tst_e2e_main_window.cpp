@@ -337,24 +337,30 @@ void TestE2eMainWindow::remoteServerStopsAndComesBack()
     QVERIFY(window.choosePort());
     QVERIFY(QTest::qWaitFor([&] { return window.logHas("Connected at 19200 baud"); }, ConnectTimeoutMs));
     QSignalSpy lost(&window.form.comm().serialPort(), &TSerialPort::deviceLost);
-    QSignalSpy arrived(&window.form.comm().serialPort(), &TSerialPort::dataArrived);
+    const QString endpoint = QStringLiteral("127.0.0.1:%1").arg(station.server.port());
+    const QString port = "Port " + station.port;
 
     station.server.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form.comm().isPortOpen(), ConnectTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas(port + " lost"), ReplyTimeoutMs);
+    QCOMPARE(window.lamp(), QString("Disconected"));
+    // Tried again while the station is away, with nobody choosing the port; a refused try is news
+    // for the log, not an error to show.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.logHas(port + ": connection refused by " + endpoint + "; trying again in 2 s"),
+        ReplyTimeoutMs);
     QCOMPARE(lost.count(), 1);
-    const qsizetype arrivals = arrived.count();
-    QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Disconected"), LinkLossTimeoutMs);
-    // Closed once: the whole wait for the lamp raised nothing more.
-    QCOMPARE(lost.count(), 1);
-    QCOMPARE(arrived.count(), arrivals);
     QVERIFY(window.dialogs.Shown().isEmpty());
 
+    const qsizetype heardBefore = station.emulator.requestLog().size();
     QVERIFY2(station.server.start(station.emulator.path(), station.server.port()),
              qPrintable(station.server.errorString()));
-    const int before = window.form.logLines().size();
-    window.form.CommListBoxClick();
-    QVERIFY(window.waitForLog("Connected at 19200 baud", before, ConnectTimeoutMs));
-    QCOMPARE(window.lamp(), QString("Connected"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.logHas(port + " back"), ConnectTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.lamp(), QString("Connected"), ConnectTimeoutMs);
+    // Keep-alive pings at the rate it had: the pages are not read again.
+    const QStringList heard = station.emulator.requestLog().mid(heardBefore);
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.filter(QRegularExpression("^(?!03$)")), QStringList());
+    QVERIFY(window.dialogs.Shown().isEmpty());
 }
 
 void TestE2eMainWindow::rawTcpBridgeLeavesTheRateToTheFarEnd()

@@ -5,9 +5,12 @@
 #include "support/FakePortLister.h"
 #include "support/FakeSerialPort.h"
 #include "support/PacketPrinting.h"
+#include "support/PtyPair.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -94,6 +97,11 @@ private slots:
     void throwingHandler_data();
     void throwingHandler();
     void deviceLost_closesPort();
+    void lostNetworkPort_isTriedAgainAtGrowingIntervals();
+    void lostNetworkPort_waitEnds_data();
+    void lostNetworkPort_waitEnds();
+    void lostTerminal_takenOnlyUnderANameOfItsOwn_data();
+    void lostTerminal_takenOnlyUnderANameOfItsOwn();
 };
 
 void tst_link::receive_data()
@@ -587,6 +595,150 @@ void tst_link::deviceLost_closesPort()
     // Pings go nowhere now, without complaint.
     QVERIFY(link.comm->SendPacket(0x51, 0x03, QByteArray(1, 3)));
     QCOMPARE(link.port->written.size(), 0);
+}
+
+namespace {
+
+const QString StationPort = QStringLiteral("rfc2217://127.0.0.1:7001");
+const QString Refused = QStringLiteral("connection refused by 127.0.0.1:7001");
+
+// What the link tells of a lost port.
+struct TLostPortLog
+{
+    explicit TLostPortLog(TComm& comm)
+    {
+        QObject::connect(&comm, &TComm::lostPortNews, [this](const QString& text) { news << text; });
+        QObject::connect(&comm, &TComm::portReturned, [this](const QString& name) { returned << name; });
+    }
+    QStringList news;
+    QStringList returned;
+};
+
+void ticks(TComm& comm, int count)
+{
+    for (int tick = 0; tick < count; ++tick)
+        comm.LinkTick();
+}
+
+} // namespace
+
+void tst_link::lostNetworkPort_isTriedAgainAtGrowingIntervals()
+{
+    LinkFixture link;
+    TLostPortLog log(*link.comm);
+    QVERIFY(link.comm->OpenPort(StationPort));
+    link.port->opensLater = true;
+    link.port->loseDevice(QStringLiteral("127.0.0.1:7001 closed the connection"));
+    QVERIFY(!link.comm->isPortOpen());
+
+    // Each try that fails waits twice as long for the next, up to 10 s; at 10 s only a new reason is
+    // told, not every try.
+    const QList<int> waits = {20, 40, 80, 160, 200, 200, 200};
+    const QStringList reasons = {Refused, Refused,
+                                 Refused, Refused,
+                                 Refused, QStringLiteral("no answer from 127.0.0.1:7001 within 5 s")};
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        const int opens = link.port->openCalls;
+        ticks(*link.comm, waits[i] - 1);
+        QCOMPARE(link.port->openCalls, opens);
+        link.comm->LinkTick();
+        QCOMPARE(link.port->openCalls, opens + 1);
+        QCOMPARE(link.port->portName, StationPort);
+        link.port->failOpen(reasons[i]);
+    }
+    const QString port = QStringLiteral("Port ") + StationPort + QStringLiteral(": ");
+    QCOMPARE(
+        log.news,
+        (QStringList{port + "127.0.0.1:7001 closed the connection; trying again in 1 s",
+                     port + Refused + "; trying again in 2 s", port + Refused + "; trying again in 4 s",
+                     port + Refused + "; trying again in 8 s", port + Refused + "; trying again every 10 s",
+                     port + reasons.last() + "; trying again every 10 s"}));
+
+    // The station answers: back, at the rate the port had, and tried no more.
+    ticks(*link.comm, waits.last());
+    QVERIFY(link.comm->isPortOpen());
+    QVERIFY(log.returned.isEmpty()); // connecting is not yet back
+    link.port->finishOpen();
+    QCOMPARE(log.returned, QStringList{StationPort});
+    const int opens = link.port->openCalls;
+    ticks(*link.comm, 1000);
+    QCOMPARE(link.port->openCalls, opens);
+    QVERIFY(link.comm->SendPacket(0x51, 0x03, QByteArray(1, 3)));
+    QCOMPARE(link.port->written.size(), 1);
+}
+
+void tst_link::lostNetworkPort_waitEnds_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("port closed") << "";
+    QTest::newRow("another port chosen") << "/dev/ttyUSB0";
+}
+
+void tst_link::lostNetworkPort_waitEnds()
+{
+    QFETCH(QString, choice);
+    LinkFixture link;
+    TLostPortLog log(*link.comm);
+    QVERIFY(link.comm->OpenPort(StationPort));
+    link.port->opensLater = true;
+    link.port->loseDevice(Refused);
+    ticks(*link.comm, 20);
+    QCOMPARE(link.port->portName, StationPort);
+    // A try under way when the operator moves on ends with it.
+    if (choice.isEmpty())
+        QVERIFY(link.comm->ClosePort());
+    else
+        QVERIFY(link.comm->OpenPort(choice));
+    link.port->finishOpen();
+    const int opens = link.port->openCalls;
+    ticks(*link.comm, 1000);
+    QCOMPARE(link.port->openCalls, opens);
+    QVERIFY(log.returned.isEmpty());
+    QCOMPARE(link.port->portName, choice.isEmpty() ? StationPort : choice);
+}
+
+void tst_link::lostTerminal_takenOnlyUnderANameOfItsOwn_data()
+{
+    QTest::addColumn<bool>("ownName");
+    // The system's number goes to whichever program opens a terminal next.
+    QTest::newRow("the system's number") << false;
+    // A link made for the decoder (as a terminal program or the emulator makes one).
+    QTest::newRow("a link of its own") << true;
+}
+
+void tst_link::lostTerminal_takenOnlyUnderANameOfItsOwn()
+{
+    QFETCH(bool, ownName);
+    PtyPair pty;
+    QVERIFY2(pty.isValid(), qPrintable(pty.errorString()));
+    QTemporaryDir dir;
+    const QString name = ownName ? dir.filePath(QStringLiteral("decoder")) : pty.slavePath();
+    if (ownName)
+        QVERIFY(QFile::link(pty.slavePath(), name));
+
+    LinkFixture link;
+    TLostPortLog log(*link.comm);
+    link.lister->names = {name};
+    link.comm->LinkTick();
+    QVERIFY(link.comm->OpenPort(name));
+    link.port->loseDevice(QStringLiteral("hang-up"));
+    const int opens = link.port->openCalls;
+    // A terminal is listed again at once: the name is there on every scan.
+    ticks(*link.comm, 3 * (TComm::ScanPeriodTicks + 1));
+
+    if (ownName) {
+        QCOMPARE(log.returned, QStringList{name});
+        QVERIFY(link.comm->isPortOpen());
+        QVERIFY(log.news.isEmpty());
+        return;
+    }
+    QCOMPARE(link.port->openCalls, opens);
+    QVERIFY(!link.comm->isPortOpen());
+    QVERIFY(log.returned.isEmpty());
+    // Told once, not on every scan.
+    QCOMPARE(log.news, QStringList{"Port " + name +
+                                   " is back, but as a new pseudo-terminal, which may be any program's: "
+                                   "not opened"});
 }
 
 QTEST_GUILESS_MAIN(tst_link)

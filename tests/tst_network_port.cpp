@@ -136,6 +136,7 @@ private slots:
     void failuresToOpen_data();
     void failuresToOpen();
     void lostConnectionIsReportedOnce();
+    void dataBeforeARateAcknowledgementIsOfTheRateBefore();
     void rawTcpCarriesBytesAsTheyAre();
     void ipv6Literal();
     void names_data();
@@ -181,8 +182,11 @@ void tst_network_port::negotiatesSetsTheLineAndEscapes()
     peer.send(bytes({'A', 255, 255}));
     peer.send(bytes({255}));
     peer.send(bytes({250, 44, 101, 0, 0, 0x96, 0, 255, 240, 'B', 255, 241, 13}));
-    QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 4, IoTimeoutMs);
-    QCOMPARE(port.read(100), bytes({'A', 255, 'B', 13}));
+    // The server's acknowledgement of 38400 parts the data: what came before it is handed out first.
+    QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 2, IoTimeoutMs);
+    QCOMPARE(port.read(100), bytes({'A', 255}));
+    QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 2, IoTimeoutMs);
+    QCOMPARE(port.read(100), bytes({'B', 13}));
     QVERIFY(!arrived.isEmpty());
     QVERIFY(failed.isEmpty());
     QVERIFY(port.close());
@@ -233,16 +237,17 @@ void tst_network_port::failuresToOpen_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    // Where an answer comes, the timeout leaves a loaded machine time to give it.
+    // Where an answer comes, the timeout leaves a loaded machine all the time it needs to give it.
     QTest::addColumn<int>("connectTimeoutMs");
 
     QTest::newRow("connection refused") << "refused"
-                                        << "connection refused by {endpoint}" << 3000;
+                                        << "connection refused by {endpoint}" << IoTimeoutMs;
     QTest::newRow("server never answers the negotiation")
         << "silent"
         << "no RFC 2217 answer from {endpoint} within 0.3 s" << 300;
-    QTest::newRow("server refuses the COM port option") << "no com port"
-                                                        << "{endpoint} refused RFC 2217 port control" << 3000;
+    QTest::newRow("server refuses the COM port option")
+        << "no com port"
+        << "{endpoint} refused RFC 2217 port control" << IoTimeoutMs;
 }
 
 void tst_network_port::failuresToOpen()
@@ -276,7 +281,12 @@ void tst_network_port::failuresToOpen()
     QCOMPARE(port.errorString(), QString(reason).replace("{endpoint}", endpoint));
     QVERIFY(!port.isOpen());
     QCOMPARE(port.write("#51\r"), qint64(-1));
-    QTest::qWait(connectTimeoutMs + 100); // past the timeout: nothing more
+    // Nothing is left that could report more: no timer running, the socket gone.
+    const QList<QTimer*> timers = port.findChildren<QTimer*>();
+    QVERIFY(!timers.isEmpty());
+    for (const QTimer* timer : timers)
+        QVERIFY(!timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(port.findChildren<QTcpSocket*>().isEmpty(), IoTimeoutMs);
     QCOMPARE(failed.count(), 1);
     QVERIFY(lost.isEmpty());
     QVERIFY(!peer.data.contains("#51"));
@@ -309,6 +319,43 @@ void tst_network_port::lostConnectionIsReportedOnce()
     port.setPortName(second.name());
     QVERIFY(port.open());
     QTRY_VERIFY_WITH_TIMEOUT(port.isReady(), IoTimeoutMs);
+}
+
+void tst_network_port::dataBeforeARateAcknowledgementIsOfTheRateBefore()
+{
+    ScriptedPeer peer;
+    TNetworkPort port;
+    port.setPortName(peer.name());
+    port.setBaudRate(57600);
+    QVERIFY(port.open());
+    QTRY_VERIFY_WITH_TIMEOUT(port.isReady(), IoTimeoutMs);
+    // The rate set on connecting waits for its acknowledgement; until one came no rate is told.
+    QVERIFY(!port.rateSettled());
+    QCOMPARE(port.receivedRate(), 0);
+
+    // 57600 = 0xE100, 38400 = 0x9600.
+    peer.send("a" + comPort({101, 0, 0, 0xE1, 0}) + "b");
+    QTRY_VERIFY_WITH_TIMEOUT(port.rateSettled(), IoTimeoutMs);
+    QCOMPARE(port.receivedRate(), 0);
+    QCOMPARE(port.read(10), QByteArray("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 1, IoTimeoutMs);
+    QCOMPARE(port.receivedRate(), 57600);
+    QCOMPARE(port.read(10), QByteArray("b"));
+
+    // What the server read before it set the new rate comes before the acknowledgement: one rate's
+    // bytes per read.
+    port.setBaudRate(38400);
+    QVERIFY(!port.rateSettled());
+    peer.send("cd" + comPort({101, 0, 0, 0x96, 0}) + "e");
+    QTRY_VERIFY_WITH_TIMEOUT(port.rateSettled(), IoTimeoutMs);
+    QCOMPARE(port.bytesAvailable(), 2);
+    QCOMPARE(port.receivedRate(), 57600);
+    QCOMPARE(port.read(10), QByteArray("cd"));
+    QTRY_COMPARE_WITH_TIMEOUT(port.bytesAvailable(), 1, IoTimeoutMs);
+    QCOMPARE(port.receivedRate(), 38400);
+    QCOMPARE(port.read(10), QByteArray("e"));
+    QCOMPARE(port.bytesAvailable(), 0);
+    QCOMPARE(port.receivedRate(), 38400);
 }
 
 void tst_network_port::rawTcpCarriesBytesAsTheyAre()

@@ -22,6 +22,8 @@ struct TUsbAdapter
     QString product;
     QString manufacturer;
     QString serial;
+    QString vendorId = QStringLiteral("0403");
+    QString productId = QStringLiteral("6001");
 };
 
 // A small /sys: devices under devices/, the class directory class/tty with one link per tty, each
@@ -40,6 +42,8 @@ public:
                                    ? QStringLiteral("devices/virtual/tty/") + name
                                    : QStringLiteral("devices/") + device + QStringLiteral("/tty/") + name;
         QVERIFY(QDir(m_dir.path()).mkpath(ttyDir));
+        // Plugged again at the same place: the kernel makes the tty anew.
+        QFile::remove(path(ttyDir + QStringLiteral("/device")));
         if (!device.isEmpty())
             QVERIFY(QFile::link(path(QStringLiteral("devices/") + device),
                                 path(ttyDir + QStringLiteral("/device"))));
@@ -58,11 +62,14 @@ public:
         QVERIFY(QDir(m_dir.path())
                     .mkpath(QStringLiteral("devices/") + usb + QStringLiteral("/") + port +
                             QStringLiteral(":1.0/") + name));
-        write(QStringLiteral("devices/") + usb + QStringLiteral("/idVendor"), QStringLiteral("0403"));
+        write(QStringLiteral("devices/") + usb + QStringLiteral("/idVendor"), adapter.vendorId);
+        write(QStringLiteral("devices/") + usb + QStringLiteral("/idProduct"), adapter.productId);
         write(QStringLiteral("devices/") + usb + QStringLiteral("/product"), adapter.product);
         write(QStringLiteral("devices/") + usb + QStringLiteral("/manufacturer"), adapter.manufacturer);
         if (!adapter.serial.isEmpty())
             write(QStringLiteral("devices/") + usb + QStringLiteral("/serial"), adapter.serial);
+        else
+            QFile::remove(path(QStringLiteral("devices/") + usb + QStringLiteral("/serial")));
         // ttyACM hangs at the interface; usb-serial (ttyUSB) adds a port device under it.
         const QString iface = usb + QStringLiteral("/") + port + QStringLiteral(":1.0");
         addTty(name, acm ? iface : iface + QStringLiteral("/") + name);
@@ -102,7 +109,29 @@ bool createNode(const QString& path)
     return file.open(QIODevice::WriteOnly);
 }
 
-const TUsbAdapter Gps{QStringLiteral("u-blox GNSS receiver"), QStringLiteral("u-blox AG"), {}};
+const TUsbAdapter Gps{QStringLiteral("u-blox GNSS receiver"),
+                      QStringLiteral("u-blox AG"),
+                      {},
+                      QStringLiteral("1546"),
+                      QStringLiteral("01a8")};
+// Adapters without a serial number: two of one model, and another model.
+const TUsbAdapter Plain{QStringLiteral("USB-Serial Controller"),
+                        QStringLiteral("Prolific"),
+                        {},
+                        QStringLiteral("067b"),
+                        QStringLiteral("2303")};
+const TUsbAdapter OtherModel{QStringLiteral("USB-Serial Controller"),
+                             QStringLiteral("Prolific"),
+                             {},
+                             QStringLiteral("067b"),
+                             QStringLiteral("23a3")};
+
+TPortInfo usbPort(const QString& name, const TUsbAdapter& adapter, const QString& usbPath)
+{
+    return TPortInfo{name,           adapter.product,  adapter.manufacturer,
+                     adapter.serial, adapter.vendorId, adapter.productId,
+                     usbPath};
+}
 
 } // namespace
 
@@ -119,6 +148,8 @@ private slots:
     void describe_data();
     void describe();
     void systemListerPutsExtraPortsLast();
+    void lostPortReopenedOnlyWhenSameDevice_data();
+    void lostPortReopenedOnlyWhenSameDevice();
 };
 
 void tst_port_lister::listsSerialPortsWithWhatTheyAre()
@@ -139,8 +170,8 @@ void tst_port_lister::listsSerialPortsWithWhatTheyAre()
 
     // In device-tree order: the adapter at USB port 1-1 before the one at 1-2, built-in ports after.
     QCOMPARE(names(ports), (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"}));
-    QCOMPARE(ports[0], (TPortInfo{"/dev/ttyACM0", Gps.product, Gps.manufacturer, {}}));
-    QCOMPARE(ports[1], (TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}));
+    QCOMPARE(ports[0], usbPort("/dev/ttyACM0", Gps, "1-1"));
+    QCOMPARE(ports[1], usbPort("/dev/ttyUSB0", Ftdi, "1-2"));
     QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}}));
 }
 
@@ -274,6 +305,115 @@ void tst_port_lister::systemListerPutsExtraPortsLast()
 
     QCOMPARE(lister.ports(),
              (QList<TPortInfo>{{"/dev/ttyUSB0", {}, {}, Ftdi.serial}, {"/tmp/ttyV0", {}, {}, {}}}));
+}
+
+// A USB adapter plugged at a place: its tty name, its USB port (1-2) and what it is.
+struct TPlugged
+{
+    QString tty;
+    QString usbPort;
+    TUsbAdapter adapter;
+};
+Q_DECLARE_METATYPE(TPlugged)
+
+void tst_port_lister::lostPortReopenedOnlyWhenSameDevice_data()
+{
+    QTest::addColumn<TPlugged>("lost");
+    QTest::addColumn<QList<TPlugged>>("back");
+    // The port reopened; empty when none may be.
+    QTest::addColumn<QString>("reopened");
+    QTest::addColumn<QString>("news");
+
+    const TPlugged ftdi{"ttyUSB0", "1-2", Ftdi};
+    const TPlugged plain{"ttyUSB0", "1-2", Plain};
+    const QString refused = "Port /dev/ttyUSB0 is back, but it is %1, not %2: not opened";
+    const QString withSerial = "the adapter with serial %1";
+
+    QTest::newRow("same serial, same name") << ftdi << QList<TPlugged>{ftdi} << "/dev/ttyUSB0"
+                                            << "";
+    QTest::newRow("same serial, other name and socket")
+        << ftdi << QList<TPlugged>{{"ttyUSB1", "1-3", Ftdi}} << "/dev/ttyUSB1"
+        << "";
+    QTest::newRow("other serial under the lost name")
+        << ftdi << QList<TPlugged>{{"ttyUSB0", "1-2", OtherFtdi}} << ""
+        << refused.arg(withSerial.arg(OtherFtdi.serial), withSerial.arg(Ftdi.serial));
+    QTest::newRow("no serial number under the lost name")
+        << ftdi << QList<TPlugged>{{"ttyUSB0", "1-2", Plain}} << ""
+        << refused.arg("USB device 067b:2303 at 1-2", withSerial.arg(Ftdi.serial));
+    QTest::newRow("without serial: same model at the same place, new name")
+        << plain << QList<TPlugged>{{"ttyUSB1", "1-2", Plain}} << "/dev/ttyUSB1"
+        << "";
+    QTest::newRow("without serial: same name at another place")
+        << plain << QList<TPlugged>{{"ttyUSB0", "1-3", Plain}} << ""
+        << refused.arg("USB device 067b:2303 at 1-3", "USB device 067b:2303 at 1-2");
+    QTest::newRow("without serial: another model at the same place")
+        << plain << QList<TPlugged>{{"ttyUSB0", "1-2", OtherModel}} << ""
+        << refused.arg("USB device 067b:23a3 at 1-2", "USB device 067b:2303 at 1-2");
+    QTest::newRow("without serial: another adapter with a serial number at the same place")
+        << plain
+        << QList<TPlugged>{{"ttyUSB0",
+                            "1-2",
+                            {Plain.product, Plain.manufacturer, "P1", Plain.vendorId, Plain.productId}}}
+        << "" << refused.arg(withSerial.arg("P1"), "USB device 067b:2303 at 1-2");
+    // Other ports without a serial number, "Disable" among them, are not the lost one.
+    QTest::newRow("without serial: only other ports without one")
+        << plain << QList<TPlugged>{{"ttyACM0", "1-1", Gps}, {"ttyUSB1", "1-3", Plain}, {"ttyS0", "", {}}}
+        << ""
+        << "";
+}
+
+void tst_port_lister::lostPortReopenedOnlyWhenSameDevice()
+{
+    QFETCH(TPlugged, lost);
+    QFETCH(QList<TPlugged>, back);
+    QFETCH(QString, reopened);
+    QFETCH(QString, news);
+
+    FakeSysfs sys;
+    QTemporaryDir dev;
+    const auto plug = [&sys](const TPlugged& port) {
+        if (port.usbPort.isEmpty())
+            sys.addTty(port.tty, QStringLiteral("platform/serial8250"), QStringLiteral("4"));
+        else
+            sys.addUsbSerial(port.tty, port.usbPort, port.adapter);
+    };
+    plug(lost);
+    auto serial = std::make_unique<FakeSerialPort>();
+    FakeSerialPort* port = serial.get();
+    TComm comm(std::move(serial), std::make_unique<TSysfsPortLister>(sys.classDir(), dev.path()));
+    comm.SetTimerEnabled(false);
+    QStringList log;
+    QStringList returned;
+    connect(&comm, &TComm::lostPortNews, this, [&log](const QString& text) { log << text; });
+    connect(&comm, &TComm::portReturned, this, [&returned](const QString& name) { returned << name; });
+    comm.LinkTick();
+    const QString lostName = dev.filePath(lost.tty);
+    QVERIFY(comm.OpenPort(lostName));
+
+    sys.remove(lost.tty);
+    emit port->deviceLost();
+    // A scan while it is away, as the device folder's watch brings one.
+    for (int tick = 0; tick <= TComm::ScanPeriodTicks; ++tick)
+        comm.LinkTick();
+    for (const TPlugged& other : back)
+        plug(other);
+    if (QTest::currentTestFailed())
+        return;
+    const int opens = port->openCalls;
+    // Three scans: what is told is told once.
+    for (int tick = 0; tick < 3 * (TComm::ScanPeriodTicks + 1); ++tick)
+        comm.LinkTick();
+
+    if (reopened.isEmpty()) {
+        QCOMPARE(port->openCalls, opens);
+        QVERIFY(!comm.isPortOpen());
+        QVERIFY(returned.isEmpty());
+    } else {
+        QCOMPARE(returned, QStringList{dev.filePath(reopened.section('/', -1))});
+        QCOMPARE(port->portName, returned.first());
+        QVERIFY(comm.isPortOpen());
+    }
+    QCOMPARE(log, news.isEmpty() ? QStringList() : QStringList{news.replace("/dev", dev.path())});
 }
 
 QTEST_GUILESS_MAIN(tst_port_lister)

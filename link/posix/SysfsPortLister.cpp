@@ -128,6 +128,9 @@ QList<TPortInfo> TSysfsPortLister::readPorts(const std::vector<TEntry>& entries)
                 port.info.product = readAttribute(dir.filePath(QStringLiteral("product")));
                 port.info.manufacturer = readAttribute(dir.filePath(QStringLiteral("manufacturer")));
                 port.info.serialNumber = readAttribute(dir.filePath(QStringLiteral("serial")));
+                port.info.vendorId = readAttribute(dir.filePath(QStringLiteral("idVendor")));
+                port.info.productId = readAttribute(dir.filePath(QStringLiteral("idProduct")));
+                port.info.usbPath = dir.dirName();
                 break;
             }
             if (!dir.cdUp())

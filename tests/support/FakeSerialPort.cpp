@@ -12,6 +12,7 @@ bool FakeSerialPort::open()
 {
     ++openCalls;
     m_open = openSucceeds || failedOpenStaysOpen;
+    m_opening = openSucceeds && opensLater;
     if (openSucceeds)
         openRates.append(baudRate);
     return openSucceeds;
@@ -21,6 +22,7 @@ bool FakeSerialPort::close()
 {
     ++closeCalls;
     m_open = false;
+    m_opening = false;
     m_incoming.clear();
     m_readPos = 0;
     return closeSucceeds;
@@ -66,7 +68,23 @@ void FakeSerialPort::arrive(const QByteArray& bytes)
 void FakeSerialPort::failOpen(const QString& reason)
 {
     m_open = false;
+    m_opening = false;
     m_incoming.clear();
     error = reason;
     emit openFailed();
+}
+
+void FakeSerialPort::finishOpen()
+{
+    m_opening = false;
+    emit ready();
+}
+
+void FakeSerialPort::loseDevice(const QString& reason)
+{
+    m_open = false;
+    m_incoming.clear();
+    m_readPos = 0;
+    error = reason;
+    emit deviceLost();
 }

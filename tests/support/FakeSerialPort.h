@@ -23,6 +23,10 @@ public:
     QString errorString() const override { return error; }
     bool setsRate() const override { return !rateFixed; }
     TOpenFailure openFailure() const override { return failure; }
+    bool isReady() const override { return m_open && !m_opening; }
+    qint32 receivedRate() const override { return heardRate; }
+    bool rateSettled() const override { return settled; }
+    int roundTripMs() const override { return roundTrip; }
 
     // Bytes the device sends; they wait until read. Closing the port discards them, as a real port does.
     void feed(const QByteArray& bytes);
@@ -30,12 +34,23 @@ public:
     void arrive(const QByteArray& bytes);
     // An open still completing fails, as a network port's connection can: closed, with the reason.
     void failOpen(const QString& reason);
+    // An open still completing finishes, as a network port's connection does.
+    void finishOpen();
+    // The far end went away: closed, with the reason, and deviceLost.
+    void loseDevice(const QString& reason);
 
     // Answers of the next open() and close().
     bool openSucceeds = true;
     bool closeSucceeds = true;
     // A failed open() leaves the port open, as a device that opened but refused its line settings.
     bool failedOpenStaysOpen = false;
+    // open() only starts opening, as a network port's does; finishOpen or failOpen ends it.
+    bool opensLater = false;
+    // What a network port would tell of the far end: the rate of the bytes waiting, whether the last
+    // rate change is acknowledged, the round trip in ms.
+    qint32 heardRate = 0;
+    bool settled = true;
+    int roundTrip = 0;
     // What errorString() says; true rateFixed makes it a port whose rate is set at the far end.
     QString error;
     bool rateFixed = false;
@@ -58,6 +73,7 @@ public:
 
 private:
     bool m_open = false;
+    bool m_opening = false;
     QByteArray m_incoming;
     // Bytes before it are read; moving them out on every read would make many small reads quadratic.
     qsizetype m_readPos = 0;
