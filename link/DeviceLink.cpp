@@ -53,8 +53,8 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
     });
     connect(Serial.get(), &TSerialPort::openFailed, this, [this] {
         ClosePort();
-        emit openFailed(m_portName,
-                        ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
+        emit openFailed(m_portName, ExplainOpenFailure(m_portName, Serial->openFailure(),
+                                                       Serial->errorString(), m_openWording));
     });
 
     connect(m_lister.get(), &TPortLister::changed, this, &TComm::scanPorts);
@@ -87,7 +87,8 @@ bool TComm::OpenPort(const QString& name)
     m_openFailureText.clear();
     if (!Serial->open()) {
         // Taken before closing, which may reset the port's error.
-        m_openFailureText = ExplainOpenFailure(name, Serial->openFailure(), Serial->errorString());
+        m_openFailureText =
+            ExplainOpenFailure(name, Serial->openFailure(), Serial->errorString(), m_openWording);
         Serial->close();
         return false;
     }

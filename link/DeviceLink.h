@@ -44,6 +44,8 @@ public:
     bool OpenPort(const QString& name);
     // After OpenPort failed: why, and what the operator can do, in plain words.
     QString openFailureText() const { return m_openFailureText; }
+    // Whom the open failures' remedies speak to; the window's words unless set.
+    void setOpenWording(TOpenWording wording) { m_openWording = wording; }
     bool ClosePort();
     void SetBaudCode(int code);
     void SetTimerEnabled(bool on);
@@ -129,6 +131,7 @@ private:
 
     qint32 m_baudRate = 57600;
     QString m_openFailureText;
+    TOpenWording m_openWording = TOpenWording::Window;
     // The port whose device went away, and its adapter's serial number; empty when none is watched.
     QString m_lostPort;
     QString m_lostSerial;
