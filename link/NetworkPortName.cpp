@@ -224,8 +224,8 @@ QString UnknownPortScheme(const QString& name)
     return QCoreApplication::translate(
                "NetworkPortName",
                "\"%1\": the scheme \"%2\" is not one this tool speaks; a network port starts "
-               "with %3, a serial port is named by its device")
-        .arg(name, match.captured(1), known.join(QStringLiteral(" or ")));
+               "with one of %3; a serial port is named by its device")
+        .arg(name, match.captured(1), known.join(QStringLiteral(", ")));
 }
 
 QString NetworkPortNameForms()

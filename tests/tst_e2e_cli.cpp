@@ -758,7 +758,8 @@ void TestE2eCli::commandLineAnswers_data()
     QTest::newRow("unknown scheme")
         << QStringList{"show", "--port", "ftp://station:21"} << 2 << ""
         << "tolvane-cli: --port: \"ftp://station:21\": the scheme \"ftp\" is not one this tool speaks; a "
-           "network port starts with rfc2217:// or tcp://, a serial port is named by its device\n";
+           "network port starts with one of rfc2217s://, tcps://, rfc2217://, tcp://; a serial port is named "
+           "by its device\n";
 }
 
 // Answers that need no decoder, each in its own words and with its own exit code.
