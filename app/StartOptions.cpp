@@ -49,6 +49,24 @@ TOptionSet addOptions(QCommandLineParser& parser)
     return {help, version, port, demo, lang};
 }
 
+// The options QGuiApplication and QApplication take for themselves and remove before the tool
+// reads its command line.
+const QStringList QtOwnOptions = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+    QStringLiteral("reverse"),       QStringLiteral("session"),
+    QStringLiteral("display"),       QStringLiteral("geometry"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("widgetcount"),   QStringLiteral("nograb"),
+    QStringLiteral("dograb"),        QStringLiteral("name"),
+    QStringLiteral("title"),         QStringLiteral("visual"),
+    QStringLiteral("ncols"),         QStringLiteral("cmap"),
+    QStringLiteral("fontengine"),    QStringLiteral("testability"),
+    QStringLiteral("sync"),
+};
+
 } // namespace
 
 bool TStartOptions::asksForTextOnly(const QStringList& arguments)
@@ -60,7 +78,13 @@ bool TStartOptions::asksForTextOnly(const QStringList& arguments)
     const TOptionSet options = addOptions(parser);
     // Unknown options fail the parse, yet what was recognised is still known.
     parser.parse(arguments);
-    return parser.isSet(options.Help) || parser.isSet(options.Version);
+    // An option that is neither ours nor Qt's is answered with the usage, which needs no display.
+    for (const QString& name : parser.unknownOptionNames()) {
+        if (!QtOwnOptions.contains(name))
+            return true;
+    }
+    return parser.isSet(options.Help) || parser.isSet(options.Version) ||
+           parser.isSet(QStringLiteral("help-all"));
 }
 
 bool TStartOptions::parse(const QStringList& arguments)
@@ -72,8 +96,9 @@ bool TStartOptions::parse(const QStringList& arguments)
         m_exitCode = 2;
         return false;
     }
-    if (parser.isSet(options.Help) || parser.isSet(options.Version)) {
-        const QString text = parser.isSet(options.Help)
+    if (parser.isSet(options.Help) || parser.isSet(options.Version) ||
+        parser.isSet(QStringLiteral("help-all"))) {
+        const QString text = !parser.isSet(options.Version)
                                  ? parser.helpText()
                                  : QStringLiteral("tolvane-setup " TOLVANE_VERSION "\n");
         std::fputs(qPrintable(text), stdout);
@@ -90,6 +115,11 @@ bool TStartOptions::parse(const QStringList& arguments)
     }
     m_extraPorts.clear();
     for (const QString& name : parser.values(options.Port)) {
+        if (const QString error = UnknownPortScheme(name); !error.isEmpty()) {
+            std::fprintf(stderr, "--port: %s\n", qPrintable(error));
+            m_exitCode = 2;
+            return false;
+        }
         if (!IsNetworkPortName(name)) {
             m_extraPorts << name;
             continue;

@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     // Help and version are printed on a console or over ssh too, where no display can be opened.
-    if (TStartOptions::asksForTextOnly(rawArguments))
+    const bool textOnly = TStartOptions::asksForTextOnly(rawArguments);
+    if (textOnly)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
@@ -43,6 +44,13 @@ int main(int argc, char* argv[])
     TStartOptions options;
     if (!options.parse(QApplication::arguments()))
         return options.exitCode();
+    // Qt took an option this tool did not know as Qt's: the window would open with no display.
+    if (textOnly) {
+        std::fprintf(stderr, "tolvane-setup: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "an option was not understood; \"tolvane-setup --help\" lists them")));
+        return 2;
+    }
 
     QStringList extraPorts = options.extraPorts();
     std::unique_ptr<TDemoEmulator> demo;

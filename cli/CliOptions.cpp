@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "decoder/SetupFile.h"
+#include "link/NetworkPortName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ QString overview()
     text += QCoreApplication::translate(
         "Cli", "--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses "
                "the catalogue FILE.qm;\nTOLVANE_LANG does the same.\n");
+    text += QCoreApplication::translate(
+        "Cli", "129 by SIGHUP (the terminal closed), as SIGTERM; 1 also when standard output or error\n"
+               "cannot be written. \"tolvane-cli --version\" prints the version.\n");
     return text;
 }
 
@@ -99,6 +103,38 @@ std::optional<int> wholeNumber(const QString& text, int min, int max)
     return value;
 }
 
+struct TSwitchWord
+{
+    const char* Word;
+    bool On;
+};
+
+// The words an on/off key takes on the command line, in the order the error lists them.
+constexpr TSwitchWord SwitchWords[] = {{"on", true},     {"off", false}, {"true", true},
+                                       {"false", false}, {"1", true},    {"0", false}};
+
+bool isSwitchKey(const QString& key)
+{
+    return key == QLatin1String("polling") || key == QLatin1String("timeout");
+}
+
+std::optional<bool> switchValue(const QString& text)
+{
+    for (const TSwitchWord& word : SwitchWords) {
+        if (text == QLatin1String(word.Word))
+            return word.On;
+    }
+    return std::nullopt;
+}
+
+QString switchWordList()
+{
+    QStringList words;
+    for (const TSwitchWord& word : SwitchWords)
+        words << QString::fromLatin1(word.Word);
+    return words.join(QStringLiteral(", "));
+}
+
 // A radio value as the setup file holds it: numbers and true/false as such, the rest as text.
 QJsonValue radioValue(const QString& key, const QString& text)
 {
@@ -107,13 +143,33 @@ QJsonValue radioValue(const QString& key, const QString& text)
         const double number = text.toDouble(&ok);
         return ok ? QJsonValue(number) : QJsonValue(text);
     }
-    if (key == QLatin1String("polling") || key == QLatin1String("timeout")) {
-        if (text == QLatin1String("true") || text == QLatin1String("on") || text == QLatin1String("1"))
-            return true;
-        if (text == QLatin1String("false") || text == QLatin1String("off") || text == QLatin1String("0"))
-            return false;
+    if (isSwitchKey(key)) {
+        if (const std::optional<bool> on = switchValue(text))
+            return *on;
     }
     return text;
+}
+
+// KEY=VALUE words of "set radio", each key once; the error says which word is wrong.
+QString radioChanges(const QStringList& words, QList<std::pair<QString, QString>>& changes)
+{
+    for (const QString& pair : words) {
+        const int equals = int(pair.indexOf(QLatin1Char('=')));
+        if (equals <= 0)
+            return QCoreApplication::translate("Cli", "\"%1\": write KEY=VALUE, e.g. rate=19200").arg(pair);
+        const QString key = pair.left(equals);
+        const QString value = pair.mid(equals + 1);
+        for (const auto& change : std::as_const(changes)) {
+            if (change.first == key)
+                return QCoreApplication::translate("Cli", "\"%1\" is given twice; give each key once")
+                    .arg(key);
+        }
+        if (isSwitchKey(key) && !switchValue(value))
+            return QCoreApplication::translate("Cli", "%1 \"%2\": allowed are %3")
+                .arg(key, value, switchWordList());
+        changes.append({key, value});
+    }
+    return {};
 }
 
 // QCommandLineParser takes any word that starts with "-" for an option. None of ours starts with a
@@ -163,9 +219,17 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         result.Error = text;
         return result;
     };
-    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
-        arguments.first() == QLatin1String("-h") || arguments.first() == QLatin1String("help")) {
+    // Without a command there is nothing to do: the overview goes with the usage error.
+    if (arguments.isEmpty())
+        return fail(QCoreApplication::translate("Cli", "a command is missing") + QStringLiteral("\n\n") +
+                    overview());
+    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h") ||
+        arguments.first() == QLatin1String("help")) {
         result.Help = overview();
+        return result;
+    }
+    if (arguments.first() == QLatin1String("--version")) {
+        result.Help = QStringLiteral("tolvane-cli " TOLVANE_VERSION "\n");
         return result;
     }
     const TCommandInfo* info = nullptr;
@@ -202,6 +266,10 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"),
                                   QCoreApplication::translate("Cli", "Print the setup file's JSON."));
     const QCommandLineOption yes(QStringLiteral("yes"), QCoreApplication::translate("Cli", "Do not ask."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QCoreApplication::translate("Cli",
+                                                               "Write every setting of FILE even when the "
+                                                               "decoder already holds them all."));
     parser.addOption(help);
     if (info->NeedsPort)
         parser.addOptions({port, rate, radio, timeout, quiet});
@@ -209,6 +277,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         parser.addOption(json);
     if (info->Command == TCliCommand::Restore || info->Command == TCliCommand::Reset)
         parser.addOption(yes);
+    if (info->Command == TCliCommand::Restore)
+        parser.addOption(force);
     if (*info->Arguments)
         parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
                                      QString::fromLatin1(info->Arguments));
@@ -219,7 +289,11 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         return fail(parser.errorText());
     const auto value = [&parser](const QCommandLineOption& option) { return unmarked(parser.value(option)); };
     if (parser.isSet(help)) {
-        result.Help = parser.helpText();
+        // The parser's own usage line names the program file; this one names the command too.
+        const QString text = parser.helpText();
+        result.Help = QCoreApplication::translate("Cli", "Usage: tolvane-cli %1 [options] %2")
+                          .arg(QString::fromLatin1(info->Name), QString::fromLatin1(info->Arguments)) +
+                      QLatin1Char('\n') + text.mid(text.indexOf(QLatin1Char('\n')) + 1);
         return result;
     }
 
@@ -231,6 +305,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
             return fail(
                 QCoreApplication::translate("Cli", "%1 needs --port PORT (\"tolvane-cli ports\" lists them)")
                     .arg(info->Name));
+        if (const QString error = UnknownPortScheme(o.Port); !error.isEmpty())
+            return fail(QStringLiteral("--port: ") + error);
         if (parser.isSet(rate)) {
             o.BaudIndex = -1;
             for (int i = BAUD_INDEX_FIRST; i <= BAUD_INDEX_LAST; ++i) {
@@ -263,6 +339,7 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     }
     o.Json = o.Command == TCliCommand::Show && parser.isSet(json);
     o.Yes = (o.Command == TCliCommand::Restore || o.Command == TCliCommand::Reset) && parser.isSet(yes);
+    o.Force = o.Command == TCliCommand::Restore && parser.isSet(force);
 
     QStringList args;
     for (const QString& word : parser.positionalArguments())
@@ -273,6 +350,9 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     case TCliCommand::Diff:
         if (args.size() != 1)
             return fail(QCoreApplication::translate("Cli", "%1 takes one FILE").arg(info->Name));
+        // Refused before the decoder is read, so nothing goes on the wire for it.
+        if (args.first().isEmpty())
+            return fail(QCoreApplication::translate("Cli", "%1: the file name is empty").arg(info->Name));
         o.File = args.first();
         break;
     case TCliCommand::Reset: {
@@ -313,13 +393,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
             if (args.size() < 2)
                 return fail(QCoreApplication::translate(
                     "Cli", "set radio takes KEY=VALUE pairs, e.g. set radio type=Icom civ=94"));
-            for (const QString& pair : args.mid(1)) {
-                const int equals = int(pair.indexOf(QLatin1Char('=')));
-                if (equals <= 0)
-                    return fail(QCoreApplication::translate("Cli", "\"%1\": write KEY=VALUE, e.g. rate=19200")
-                                    .arg(pair));
-                o.RadioChanges.append({pair.left(equals), pair.mid(equals + 1)});
-            }
+            if (const QString error = radioChanges(args.mid(1), o.RadioChanges); !error.isEmpty())
+                return fail(error);
             // Checked now against an Icom setup, where every key counts; applied to the decoder's own later.
             TRadioSetup check;
             check.Type = ICOM_TYPE;

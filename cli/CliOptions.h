@@ -50,6 +50,8 @@ struct TCliOptions
     bool Quiet = false;
     bool Json = false;
     bool Yes = false;
+    // restore: write even when the decoder already holds the file's every setting.
+    bool Force = false;
     QString File;
 
     // set: what to change. An antenna or limit names its band (1..12); a radio change holds the

@@ -9,6 +9,7 @@
 #include "decoder/SetupFile.h"
 #include "decoder/SetupOperations.h"
 #include "link/DeviceLink.h"
+#include "link/NetworkPortName.h"
 #include "link/SystemPortLister.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -35,6 +38,7 @@ constexpr int SecondMs = 1000;
 constexpr int FirmwareFrameChars = 48;
 constexpr int BitsPerChar = 10;
 constexpr int AdapterLatencyMs = 20;
+constexpr int ReaderCheckMs = 200;
 
 // Where the values of a table start, in terminal columns.
 constexpr int ValueColumn = 18;
@@ -142,10 +146,42 @@ int TCliRunner::run()
         {TCliCommand::Watch, &TCliRunner::watch},
     };
     for (const TCommandRun& entry : Runs) {
-        if (entry.Command == m_options.Command)
-            return (this->*entry.Run)();
+        if (entry.Command == m_options.Command) {
+            const int code = (this->*entry.Run)();
+            return finishOutput(m_out, m_err, code, m_outputBroken);
+        }
     }
     return Cli::ExitUsage;
+}
+
+int TCliRunner::finishOutput(QTextStream& out, QTextStream& err, int code, bool outputSaid)
+{
+    const int failed = code == Cli::ExitDone ? Cli::ExitFailed : code;
+    out.flush();
+    if (out.status() != QTextStream::Ok && !outputSaid) {
+        err << "tolvane-cli: "
+            << QCoreApplication::translate("Cli", "cannot write to standard output: %1")
+                   .arg(out.device()->errorString())
+            << Qt::endl;
+        code = failed;
+    }
+    // Standard error that cannot be written has nobody to tell; the exit code still says it.
+    err.flush();
+    return err.status() == QTextStream::Ok ? code : failed;
+}
+
+bool TCliRunner::outputBroken()
+{
+    if (m_outputBroken)
+        return true;
+    if (m_out.status() == QTextStream::Ok && !StandardOutputReaderGone())
+        return false;
+    m_outputBroken = true;
+    const QString reason = m_out.status() == QTextStream::Ok ? QString::fromLocal8Bit(std::strerror(EPIPE))
+                                                             : m_out.device()->errorString();
+    fail(Cli::ExitFailed,
+         QCoreApplication::translate("Cli", "cannot write to standard output: %1").arg(reason));
+    return true;
 }
 
 void TCliRunner::interrupt(int signalNumber)
@@ -219,6 +255,7 @@ int TCliRunner::listPorts()
 bool TCliRunner::connect()
 {
     m_comm = TComm::createDefault();
+    m_comm->setOpenWording(TOpenWording::CommandLine);
     m_replies = std::make_unique<TReplies>();
     QObject::connect(m_comm.get(), &TComm::packetReceived, m_replies.get(), &TReplies::HandlePacket);
     // The session takes the firmware frame whenever it comes.
@@ -240,6 +277,14 @@ bool TCliRunner::connect()
         portError = m_comm->serialPort().errorString();
         if (portError.isEmpty())
             portError = QCoreApplication::translate("Cli", "The port went away.");
+        // A server that takes one client at a time (the emulator, ser2net) hangs up on a second
+        // one as soon as it connects; so do some networks on an address they do not reach.
+        if (IsNetworkPortName(m_options.Port))
+            portError =
+                QCoreApplication::translate("Cli", "%1 before any answer: the server may be busy with "
+                                                   "another client, or the address may not be reachable "
+                                                   "from here")
+                    .arg(portError);
     });
 
     TRateSearch search(*m_comm);
@@ -269,8 +314,9 @@ bool TCliRunner::connect()
                                   .arg(m_options.Radio));
         return false;
     }
-    progress(Texts::translated(Texts::ConnectedAt) + QString::number(search.rate()) +
-             Texts::translated(Texts::Baud));
+    progress(m_comm->portSetsRate() ? Texts::translated(Texts::ConnectedAt) + QString::number(search.rate()) +
+                                          Texts::translated(Texts::Baud)
+                                    : Texts::translated(Texts::ConnectedRemoteRate));
     return true;
 }
 
@@ -341,7 +387,11 @@ int TCliRunner::probe()
     if (interrupted())
         return failInterrupted(QCoreApplication::translate("Cli", "interrupted"));
     const QString firmware = m_session->firmware();
-    m_out << "rate " << m_comm->baudRate() << '\n'
+    // Over a raw network link the rate is the far port's, which the search cannot see. These lines
+    // are read by scripts, so they stay as they are in every language.
+    m_out << (m_comm->portSetsRate() ? QStringLiteral("rate %1").arg(m_comm->baudRate())
+                                     : QStringLiteral("rate set at the remote end"))
+          << '\n'
           << "firmware " << (firmware.isEmpty() ? QStringLiteral("unknown") : firmware) << '\n';
     return Cli::ExitDone;
 }
@@ -409,6 +459,13 @@ int TCliRunner::restore()
     const QList<TSetupDifference> changes = CompareSetups(*before, wanted);
     const QString parts = DescribeParts(wanted);
     const QString name = QFileInfo(m_options.File).fileName();
+    if (!m_options.Force && DecoderHoldsSetup(*before, wanted)) {
+        m_out << QCoreApplication::translate("Cli",
+                                             "The decoder already holds every setting of %1; nothing written")
+                     .arg(name)
+              << '\n';
+        return Cli::ExitDone;
+    }
     m_err << differenceLines(changes);
     if (!m_options.Yes) {
         const std::optional<bool> yes =
@@ -528,8 +585,14 @@ int TCliRunner::watch()
     });
     keepAlive.start();
     silence.start();
-    const bool stopped = waitFor([&silent] { return silent; }, -1);
+    // Wakes the wait now and then: a reader that went away while band and frequency stay put ends
+    // the watch too.
+    QTimer readerCheck;
+    readerCheck.start(ReaderCheckMs);
+    const bool stopped = waitFor([this, &silent] { return silent || outputBroken(); }, -1);
     if (!stopped)
         return Cli::ExitSignalBase + m_signal;
+    if (m_outputBroken)
+        return m_exitCode;
     return fail(Cli::ExitFailed, QCoreApplication::translate("Cli", "the decoder stopped answering"));
 }

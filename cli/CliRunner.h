@@ -25,7 +25,12 @@ public:
     TCliRunner(const TCliOptions& options, QTextStream& out, QTextStream& err);
     ~TCliRunner();
 
+    // Runs the command; its exit code, or 1 when its output could not be written.
     int run();
+    // Flushes both streams and reports a write that failed ("cannot write to standard output:
+    // No space left on device"); returns code, or 1 when code was 0 and a write failed.
+    // outputSaid: the failure of standard output was told already.
+    static int finishOutput(QTextStream& out, QTextStream& err, int code, bool outputSaid = false);
     // SIGINT or SIGTERM arrived: the wait under way ends, a write stops after the step under way,
     // and the run ends with the shell's status for the signal.
     void interrupt(int signalNumber);
@@ -56,6 +61,9 @@ private:
     // A yes/no question on the terminal; nothing when interrupted.
     std::optional<bool> ask(const QString& question);
 
+    // True once standard output took a write it could not pass on, or its reader went away: said
+    // once, and the run ends with 1.
+    bool outputBroken();
     void progress(const QString& text);
     // Says what went wrong; returns the exit code, kept for the run's end.
     int fail(int code, const QString& text);
@@ -67,6 +75,7 @@ private:
     QTextStream& m_out;
     QTextStream& m_err;
     int m_exitCode = Cli::ExitDone;
+    bool m_outputBroken = false;
     // The first signal's number, and how many came: a wait ends on a signal that came during it.
     int m_signal = 0;
     int m_signalCount = 0;

@@ -9,12 +9,12 @@
 
 class QSocketNotifier;
 
-// Ctrl+C (SIGINT) and SIGTERM, or the console's Ctrl+C and Ctrl+Break.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (the terminal closed), or the console's Ctrl+C and Ctrl+Break.
 class TSignalWatch : public QObject
 {
     Q_OBJECT
 public:
-    // Catches SIGINT and SIGTERM for the rest of the run; one watch per process.
+    // Catches SIGINT, SIGTERM and SIGHUP for the rest of the run; one watch per process.
     explicit TSignalWatch(QObject* parent = nullptr);
     ~TSignalWatch() override;
 
@@ -29,6 +29,14 @@ private:
 
     QSocketNotifier* m_notifier = nullptr;
 };
+
+// A write past a file-size limit or into a pipe nobody reads then fails with its reason ("File too
+// large", "Broken pipe"), which the CLI reports, instead of ending the process without a word.
+void ReportWriteFailuresAsErrors();
+
+// True once standard output is a pipe whose reader has gone, or a terminal that hung up: a command
+// that prints only now and then learns it without writing.
+bool StandardOutputReaderGone();
 
 // One line of standard input, read as it comes; done() when the line or the end of the input has
 // come. An input that cannot be read counts as ended.

@@ -9,6 +9,9 @@
 namespace Texts {
 constexpr const char* ConnectedAt = QT_TRANSLATE_NOOP("Texts", "Connected at ");
 constexpr const char* Baud = QT_TRANSLATE_NOOP("Texts", " baud");
+// A raw network link cannot set the far port's rate: the rate search found no rate of its own.
+constexpr const char* ConnectedRemoteRate =
+    QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
 constexpr const char* NoBandData = QT_TRANSLATE_NOOP("Texts", "No band data");
 constexpr const char* NoFrequency = QT_TRANSLATE_NOOP("Texts", "No Frequency");
 // Resets to factory values: the question asked first and the decoder's confirmation.

@@ -1,171 +1,22 @@
 #include "decoder/SetupFile.h"
 
+#include "decoder/SetupFileIo.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 using namespace Catalogue;
 
 namespace {
-
-QString systemError(int code = errno)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// The system's reason when the bytes cannot all be written to fd, empty when they were. Written
-// here rather than through QFileDevice, whose error after a short write has lost the reason.
-QString writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-#ifdef Q_OS_WIN
-        const int count = ::_write(fd, bytes.constData() + done, unsigned(bytes.size() - done));
-#else
-        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-#endif
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return systemError(count < 0 ? errno : ENOSPC);
-        done += count;
-    }
-    return {};
-}
-
-bool syncToDisk(int fd)
-{
-#ifdef Q_OS_WIN
-    return _commit(fd) == 0;
-#else
-    return ::fsync(fd) == 0;
-#endif
-}
-
-// Makes a rename in the file's folder last; where the system cannot sync a folder the rename
-// still happened, so this is done as well as it can be.
-void syncFolderOf(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder =
-        QFile::encodeName(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(path);
-#endif
-}
-
-// "a device", "a pipe (FIFO)", ... for a path that exists and is not a regular file (a link is
-// followed); empty for a regular file or a path that does not exist.
-QString otherKindOfFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return {};
-    if (info.isDir())
-        return QCoreApplication::translate("SetupFile", "a folder");
-#ifdef Q_OS_UNIX
-    struct stat status
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        if (S_ISFIFO(status.st_mode))
-            return QCoreApplication::translate("SetupFile", "a pipe (FIFO)");
-        if (S_ISSOCK(status.st_mode))
-            return QCoreApplication::translate("SetupFile", "a socket");
-        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-            return QCoreApplication::translate("SetupFile", "a device");
-    }
-#endif
-    return QCoreApplication::translate("SetupFile", "a special file");
-}
-
-struct TFileBytes
-{
-    QByteArray Bytes;
-    QString Error;
-    bool Interrupted = false;
-};
-
-#ifdef Q_OS_UNIX
-// Short enough that Ctrl+C ends the wait at once even when it comes just before a poll.
-constexpr int ReadPollMs = 250;
-
-// A pipe may have no writer yet, and a blocking open or read of it could not be interrupted: the
-// file is opened without blocking and read as its data comes, asking between polls whether to stop.
-TFileBytes readFile(const QString& path, const std::function<bool()>& interrupted)
-{
-    TFileBytes result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.Error = systemError();
-        return result;
-    }
-    char buffer[16384];
-    while (result.Bytes.size() <= SetupFile::MaxFileSize) {
-        if (interrupted && interrupted()) {
-            result.Interrupted = true;
-            break;
-        }
-        pollfd watch{fd, POLLIN, 0};
-        const int ready = ::poll(&watch, 1, ReadPollMs);
-        if (ready < 0 && errno != EINTR) {
-            result.Error = systemError();
-            break;
-        }
-        if (ready <= 0)
-            continue;
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count > 0) {
-            result.Bytes.append(buffer, count);
-        } else if (errno != EAGAIN && errno != EINTR) {
-            result.Error = systemError();
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
-}
-#else
-TFileBytes readFile(const QString& path, const std::function<bool()>&)
-{
-    TFileBytes result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Error = file.errorString();
-        return result;
-    }
-    result.Bytes = file.read(SetupFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        result.Error = file.errorString();
-    return result;
-}
-#endif
 
 const QString KeyFormat = QStringLiteral("format");
 const QString KeyVersion = QStringLiteral("version");
@@ -619,13 +470,13 @@ TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>&
 {
     const QString name = QFileInfo(path).fileName();
     if (!interrupted) {
-        const QString kind = otherKindOfFile(path);
+        const QString kind = OtherKindOfFile(path);
         if (!kind.isEmpty())
             return {std::nullopt,
                     QCoreApplication::translate("SetupFile", "%1: cannot read: it is %2, not a regular file")
                         .arg(path, kind)};
     }
-    const TFileBytes read = readFile(path, interrupted);
+    const TFileBytes read = ReadFileBytes(path, SetupFile::MaxFileSize, interrupted);
     if (read.Interrupted)
         return {std::nullopt, QCoreApplication::translate("SetupFile", "%1: reading interrupted").arg(path),
                 true};
@@ -686,28 +537,12 @@ QString SaveSetupFile(const QString& path, const TDecoderSetup& setup, const QDa
         return QCoreApplication::translate("SetupFile", "%1: cannot write: %2").arg(path, reason);
     };
     // Saving over a device, a pipe or a folder would put a regular file in its place.
-    if (const QString kind = otherKindOfFile(path); !kind.isEmpty())
+    if (const QString kind = OtherKindOfFile(path); !kind.isEmpty())
         return failed(
             QCoreApplication::translate("SetupFile", "it is %1, not a regular file; choose a file name")
                 .arg(kind));
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = WriteSetup(setup, saved);
-    // commit() may report success after its own flush failed (a full disk), so the text is written
-    // and synced here, each step checked, and the old file kept unless the new one is on the disk.
-    QString error = writeAll(file.handle(), bytes);
-    if (error.isEmpty() && !syncToDisk(file.handle()))
-        error = systemError();
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return failed(error);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
-    syncFolderOf(path);
-    return {};
+    const QString error = ReplaceFile(path, WriteSetup(setup, saved));
+    return error.isEmpty() ? QString() : failed(error);
 }
 
 QList<TSetupDifference> CompareSetups(const TDecoderSetup& decoder, const TDecoderSetup& file)
@@ -756,4 +591,9 @@ QList<TSetupDifference> CompareSetups(const TDecoderSetup& decoder, const TDecod
             QString::number(*file.LimitsKHz[i]));
     }
     return differences;
+}
+
+bool DecoderHoldsSetup(const TDecoderSetup& decoder, const TDecoderSetup& file)
+{
+    return CompareSetups(decoder, file).isEmpty();
 }

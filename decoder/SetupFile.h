@@ -44,8 +44,10 @@ TSetupReadResult LoadSetupFile(const QString& path, const std::function<bool()>&
 
 QByteArray WriteSetup(const TDecoderSetup& setup, const QDateTime& saved);
 // Replaces the file as a whole once the new text is on the disk, or leaves the old one byte for byte
-// in place. A target that is not a regular file (a device, a pipe, a folder) is refused; a link to a
-// file is followed. Returns an error text naming the file and the reason, empty on success.
+// in place; the new file keeps the old one's owner, group and mode where the user may set them. A
+// target that is not a regular file (a device, a pipe, a folder), or that has other names (hard
+// links), is refused; a link to a file is followed, unless it is another user's link in a shared
+// folder such as /tmp. Returns an error text naming the file and the reason, empty on success.
 QString SaveSetupFile(const QString& path, const TDecoderSetup& setup,
                       const QDateTime& saved = QDateTime::currentDateTimeUtc());
 
@@ -61,3 +63,7 @@ struct TSetupDifference
 // The settings the file holds whose values differ from the decoder's, in page order. The CI-V
 // address counts only when either side is an Icom setup.
 QList<TSetupDifference> CompareSetups(const TDecoderSetup& decoder, const TDecoderSetup& file);
+
+// True when the decoder, as read, already holds every setting the file holds: a restore would
+// write nothing new, so it writes nothing unless asked to.
+bool DecoderHoldsSetup(const TDecoderSetup& decoder, const TDecoderSetup& file);

@@ -55,8 +55,8 @@ TComm::TComm(std::unique_ptr<TSerialPort> serial, std::unique_ptr<TPortLister> l
             return;
         }
         ClosePort();
-        emit openFailed(m_portName,
-                        ExplainOpenFailure(m_portName, Serial->openFailure(), Serial->errorString()));
+        emit openFailed(m_portName, ExplainOpenFailure(m_portName, Serial->openFailure(),
+                                                       Serial->errorString(), m_openWording));
     });
     connect(Serial.get(), &TSerialPort::ready, this, [this] {
         if (m_retrying)
@@ -95,7 +95,8 @@ bool TComm::OpenPort(const QString& name)
     m_openFailureText.clear();
     if (!Serial->open()) {
         // Taken before closing, which may reset the port's error.
-        m_openFailureText = ExplainOpenFailure(name, Serial->openFailure(), Serial->errorString());
+        m_openFailureText =
+            ExplainOpenFailure(name, Serial->openFailure(), Serial->errorString(), m_openWording);
         Serial->close();
         return false;
     }

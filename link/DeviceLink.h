@@ -47,6 +47,8 @@ public:
     bool OpenPort(const QString& name);
     // After OpenPort failed: why, and what the operator can do, in plain words.
     QString openFailureText() const { return m_openFailureText; }
+    // Whom the open failures' remedies speak to; the window's words unless set.
+    void setOpenWording(TOpenWording wording) { m_openWording = wording; }
     bool ClosePort();
     void SetBaudCode(int code);
     void SetTimerEnabled(bool on);
@@ -156,6 +158,7 @@ private:
 
     qint32 m_baudRate = 57600;
     QString m_openFailureText;
+    TOpenWording m_openWording = TOpenWording::Window;
     // The port whose device went away, as it was listed; its name is empty when none is awaited.
     TPortInfo m_lost;
     // Names listed again since the loss that belong to other devices: each is told once.

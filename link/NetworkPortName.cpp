@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 
 #include <array>
@@ -208,6 +209,23 @@ std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QStrin
         return std::nullopt;
     }
     return TNetworkPortName{scheme->Kind, scheme->Tls, files, host, quint16(port)};
+}
+
+QString UnknownPortScheme(const QString& name)
+{
+    // A scheme as URLs write it: a letter, then letters, digits, "+", "-" or ".".
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
+    const QRegularExpressionMatch match = scheme.match(name.trimmed());
+    if (!match.hasMatch() || schemeOf(name.trimmed()))
+        return {};
+    QStringList known;
+    for (const TScheme& entry : Schemes)
+        known << QLatin1String(entry.Prefix);
+    return QCoreApplication::translate(
+               "NetworkPortName",
+               "\"%1\": the scheme \"%2\" is not one this tool speaks; a network port starts "
+               "with one of %3; a serial port is named by its device")
+        .arg(name, match.captured(1), known.join(QStringLiteral(", ")));
 }
 
 QString NetworkPortNameForms()

@@ -44,5 +44,9 @@ bool IsNetworkPortName(const QString& name);
 // The parts of a network port's name; nothing, and a reason in error, when it is malformed.
 std::optional<TNetworkPortName> ParseNetworkPortName(const QString& name, QString* error = nullptr);
 
+// An error naming the scheme and listing the known ones when name starts with a scheme
+// ("ftp://...") this tool does not know; empty for a known scheme or a device name.
+QString UnknownPortScheme(const QString& name);
+
 // The forms a network port's name takes, for error messages and prompts.
 QString NetworkPortNameForms();

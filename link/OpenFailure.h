@@ -17,7 +17,19 @@ enum class TOpenFailure
     Other
 };
 
+// Whom the remedy speaks to: the window's operator picks from the port list, a command line's user
+// runs the command again.
+enum class TOpenWording
+{
+    Window,
+    CommandLine
+};
+
 // The cause and the remedy, without the port name line the caller puts first ("Error opening
 // /dev/ttyUSB0"). Looks at the device for details: the group that may open it, the program that
 // holds it. systemText is the port's error text, used where nothing more precise is known.
-QString ExplainOpenFailure(const QString& portName, TOpenFailure failure, const QString& systemText);
+QString ExplainOpenFailure(const QString& portName, TOpenFailure failure, const QString& systemText,
+                           TOpenWording wording = TOpenWording::Window);
+
+// "choose the port again" or "run the command again": the last step of a remedy.
+QString RetryStep(TOpenWording wording);

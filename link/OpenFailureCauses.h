@@ -13,6 +13,7 @@
 // cannot tell them apart from a port held by another program; nullopt where it shows none.
 std::optional<TOpenFailure> DeviceOpenFailure(const QString& portName);
 
-// The plain-words cause and remedy of an AccessDenied and of a Busy failure.
+// The plain-words cause and remedy of an AccessDenied and of a Busy failure, in the words of the
+// window or of the command line.
 QString ExplainAccessDenied(const QString& portName);
-QString ExplainBusy(const QString& portName);
+QString ExplainBusy(const QString& portName, TOpenWording wording);

@@ -43,9 +43,6 @@ constexpr const char* CivZero = "00";
 namespace Texts {
 constexpr const char* LimitError =
     QT_TRANSLATE_NOOP("Texts", "Enter the upper limit as a whole number from 0 to 65535 (KHz)");
-// A raw network link cannot set the far port's rate: the rate search found no rate of its own.
-constexpr const char* ConnectedRemoteRate =
-    QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
 constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
 // Spoken after a write's confirmation: the page keeps showing what it last read until Load, so a
 // listener would otherwise take the old value for the new one, or Save it back over a reset.

@@ -52,6 +52,7 @@ void tst_app::networkPortsOnTheCommandLine_data()
         << QStringList{"/dev/ttyS0", "rfc2217://[::1]:7001", "tcp://station:4001"};
     QTest::newRow("a malformed network port ends the start")
         << QStringList{"/dev/ttyS0", "rfc2217://station"} << QStringList{};
+    QTest::newRow("an unknown scheme ends the start") << QStringList{"ftp://station:21"} << QStringList{};
 }
 
 void tst_app::networkPortsOnTheCommandLine()
@@ -87,6 +88,10 @@ void tst_app::textOptionsNeedNoDisplay_data()
         << "";
     QTest::newRow("bad option with help") << QStringList{"--bogus", "--help"} << 2 << ""
                                           << "Unknown option 'bogus'";
+    QTest::newRow("bad option alone") << QStringList{"--bogus"} << 2 << ""
+                                      << "Unknown option 'bogus'";
+    QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << "--demo"
+                                            << "";
 }
 
 // On a console or over ssh there is no display; help and version must not need one.
@@ -130,6 +135,9 @@ void tst_app::asksForTextOnly_data()
     QTest::newRow("-reverse") << QStringList{"-reverse"} << false;
     QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "a.qss"} << false;
     QTest::newRow("port named --help") << QStringList{"--port", "--help"} << false;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << true;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << true;
+    QTest::newRow("unknown option among Qt's") << QStringList{"-platform", "xcb", "-x", "-reverse"} << true;
 }
 
 void tst_app::asksForTextOnly()

@@ -20,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <grp.h>
@@ -161,6 +162,15 @@ private slots:
     void watchWaitsForALostStation();
     void probeFindsTheRateAcrossASlowLink_data();
     void probeFindsTheRateAcrossASlowLink();
+    void commandLineAnswers_data();
+    void commandLineAnswers();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void watchEndsWhenItsReaderGoes();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
+    void restoreOfWhatTheDecoderHolds();
+    void secondClientOfTheEmulator();
     void timings_data();
     void timings();
 };
@@ -223,6 +233,11 @@ void TestE2eCli::showOverTcp()
     TDecoder decoder;
     QVERIFY2(decoder.start({"--tcp", "127.0.0.1:0"}), qPrintable(decoder.emulator.errorString()));
     QVERIFY2(decoder.emulator.path().startsWith("tcp://127.0.0.1:"), qPrintable(decoder.emulator.path()));
+    // The search answers at its first rate whatever the far port's: that rate means nothing here.
+    const TRun probe = runCli({"probe", "--port", decoder.emulator.path()});
+    QCOMPARE(probe.Exit, 0);
+    QCOMPARE(probe.Out, QString("rate set at the remote end\nfirmware 1.07\n"));
+    QVERIFY2(probe.Err.endsWith("Connected (rate set at the remote end)\n"), qPrintable(probe.Err));
     const TRun table = runCli(decoder.at({"show"}));
     QCOMPARE(table.Exit, 0);
     QVERIFY2(table.Out.contains("Band 40M          antenna 4, limit 7300 kHz\n"), qPrintable(table.Out));
@@ -332,6 +347,12 @@ void TestE2eCli::badInputNeverReachesTheWire_data()
     QTest::newRow("rate 14400") << QStringList{"show", "--rate", "14400"}
                                 << "--rate \"14400\": allowed are 1200";
     QTest::newRow("radio 5") << QStringList{"show", "--radio", "5"} << "--radio \"5\": allowed are 1 to 4";
+    QTest::newRow("radio 0") << QStringList{"show", "--radio", "0"} << "--radio \"0\": allowed are 1 to 4";
+    QTest::newRow("empty file name") << QStringList{"backup", ""} << "backup: the file name is empty";
+    QTest::newRow("a key twice") << QStringList{"set", "radio", "civ=94", "civ=95"}
+                                 << "\"civ\" is given twice; give each key once";
+    QTest::newRow("polling maybe") << QStringList{"set", "radio", "polling=maybe"}
+                                   << "polling \"maybe\": allowed are on, off, true, false, 1, 0";
     QTest::newRow("unknown option") << QStringList{"show", "--colour"} << "Unknown option 'colour'";
     QTest::newRow("bad file") << QStringList{"restore", "--yes", "BAD"}
                               << "bad.json: \"antennas.20M\": 9 is not allowed";
@@ -423,13 +444,14 @@ void TestE2eCli::openFailureSaysCauseAndRemedy_data()
     QTest::addColumn<QString>("setup");
     // What follows "cannot open PORT": %1 is the port, %2 the program holding it, %3 its process.
     QTest::addColumn<QString>("cause");
+    // A command line has no port list to choose from: the remedy is to run the command again.
     QTest::newRow("gone") << "gone"
-                          << "%1 is no longer present: it was unplugged or renamed since the list was drawn. "
-                             "Plug it in again, or choose another port.";
+                          << "%1 is not present: it is unplugged or has another name. Plug it in, or name "
+                             "another port (\"tolvane-cli ports\" lists them).";
     QTest::newRow("locked by a lock file")
         << "locked"
-        << "%1 is in use by another program: %2 (process %3). Close that program, then choose "
-           "the port again.";
+        << "%1 is in use by another program: %2 (process %3). Close that program, then run the "
+           "command again.";
     QTest::newRow("group only")
         << "group"
         << "Permission denied: only members of the group dialout may open %1. Join the group with "
@@ -496,8 +518,10 @@ void TestE2eCli::networkPeerThatHangsUp_data()
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("reason");
+    // A raw link is open once connected: the hang-up comes after, as a busy server's does.
     QTest::newRow("raw TCP") << "tcp"
-                             << "{endpoint} closed the connection";
+                             << "{endpoint} closed the connection before any answer: the server may be busy "
+                                "with another client, or the address may not be reachable from here";
     // A Telnet server greets first; one that hangs up without a word may be a TLS server.
     QTest::newRow("RFC 2217")
         << "rfc2217"
@@ -536,6 +560,8 @@ void TestE2eCli::interruptEndsTheWait_data()
         << restore << "[y/N] " << SIGINT << 130 << "interrupted; nothing restored";
     QTest::newRow("restore's question, SIGTERM")
         << restore << "[y/N] " << SIGTERM << 143 << "interrupted; nothing restored";
+    QTest::newRow("restore's question, SIGHUP")
+        << restore << "[y/N] " << SIGHUP << 129 << "interrupted; nothing restored";
     QTest::newRow("reset's question, Ctrl+C")
         << QStringList{"reset", "limits"} << "[y/N] " << SIGINT << 130 << "interrupted; nothing reset";
     // No decoder answers as radio 2: the search goes through every rate.
@@ -580,25 +606,31 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay_data()
     // The 160M limit the decoder holds at the end (factory value 2000).
     QTest::addColumn<int>("limit160M");
     QTest::addColumn<int>("interrupts");
+    QTest::addColumn<int>("signalNumber");
     // The last write's confirmation is held until the signal is sent.
     const QStringList held{"--hold-after-writes", "1"};
     // All written, but the read-back that would verify it does not run.
     QTest::newRow("in the last write") << held << 1 << "Writing the limit 160M"
                                        << "restore from station.json interrupted; written: antennas, 1 band "
                                           "limit; not verified"
-                                       << QStringList{"09", "1C"} << 1000 << 1;
+                                       << QStringList{"09", "1C"} << 1000 << 1 << SIGINT;
+    // A closed terminal or a dropped ssh session: the same summary, the shell's status for SIGHUP.
+    QTest::newRow("hang-up in the last write")
+        << held << 1 << "Writing the limit 160M"
+        << "restore from station.json interrupted; written: antennas, 1 band limit; not verified"
+        << QStringList{"09", "1C"} << 1000 << 1 << SIGHUP;
     // A second interrupt does not wait for the step under way: sent, and perhaps applied.
     QTest::newRow("twice in the last write")
         << held << 1 << "Writing the limit 160M"
         << "restore from station.json interrupted; written: antennas; sent, not confirmed: limit 160M"
-        << QStringList{"09", "1C"} << 1000 << 2;
+        << QStringList{"09", "1C"} << 1000 << 2 << SIGINT;
     // The write under way ends when its tries are used up.
     QTest::newRow("in a write never confirmed")
         << QStringList{"--silent-after-writes", "1"} << 12 << "Writing the limit 160M"
         << "restore from station.json interrupted; written: antennas; sent, not confirmed: limit 160M; not "
            "written: 11 band limits"
         << QStringList{"09"} // a silent decoder logs no more requests
-        << 2000 << 1;
+        << 2000 << 1 << SIGINT;
 }
 
 void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
@@ -610,6 +642,7 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
     QFETCH(QStringList, writes);
     QFETCH(int, limit160M);
     QFETCH(int, interrupts);
+    QFETCH(int, signalNumber);
     TDecoder emulated;
     QVERIFY2(emulated.start(decoder), qPrintable(emulated.emulator.errorString()));
     const QString path = emulated.dir.filePath("station.json");
@@ -620,13 +653,13 @@ void TestE2eCli::interruptStopsRestoreAfterTheWriteUnderWay()
     const bool holds = decoder.contains("--hold-after-writes");
     if (holds)
         QTRY_VERIFY_WITH_TIMEOUT(!emulated.emulator.traceLines("hold").isEmpty(), 60000);
-    cli.signal(SIGINT);
+    cli.signal(signalNumber);
     QVERIFY2(cli.waitForErr("interrupt again to stop at once"), qPrintable(cli.err));
     if (interrupts > 1)
-        cli.signal(SIGINT);
+        cli.signal(signalNumber);
     else if (holds)
         emulated.emulator.releaseHeld();
-    QCOMPARE(cli.finish(), 130);
+    QCOMPARE(cli.finish(), 128 + signalNumber);
     QVERIFY(cli.out.isEmpty());
     QVERIFY2(cli.err.endsWith("\ntolvane-cli: " + report + "\n"), qPrintable(cli.err));
     // A slow machine may see a held write sent again; no other write follows it.
@@ -767,6 +800,184 @@ void TestE2eCli::probeFindsTheRateAcrossASlowLink()
     QVERIFY2(probe.Exit == 0, qPrintable(probe.Err));
     QVERIFY2(probe.Out.startsWith(QStringLiteral("rate %1\n").arg(rate)), qPrintable(probe.Out));
     qInfo("probe across %d ms each way, decoder at %d bit/s: %lld ms", delayMs, rate, tookMs);
+void TestE2eCli::commandLineAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // The start of standard output, and a part of standard error.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("nothing") << QStringList{} << 2 << ""
+                             << "tolvane-cli: a command is missing\n\nUsage: tolvane-cli COMMAND";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "tolvane-cli " TOLVANE_VERSION "\n"
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tolvane-cli COMMAND"
+                          << "";
+    QTest::newRow("a command's help")
+        << QStringList{"backup", "--help"} << 0 << "Usage: tolvane-cli backup [options] FILE\n"
+        << "";
+    QTest::newRow("set's help") << QStringList{"set", "--help"} << 0
+                                << "Usage: tolvane-cli set [options] antenna BAND N | limit BAND KHZ | radio "
+                                   "KEY=VALUE...\n"
+                                << "";
+    QTest::newRow("unknown scheme")
+        << QStringList{"show", "--port", "ftp://station:21"} << 2 << ""
+        << "tolvane-cli: --port: \"ftp://station:21\": the scheme \"ftp\" is not one this tool speaks; a "
+           "network port starts with one of rfc2217s://, tcps://, rfc2217://, tcp://; a serial port is named "
+           "by its device\n";
+}
+
+// Answers that need no decoder, each in its own words and with its own exit code.
+void TestE2eCli::commandLineAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const TRun run = runCli(arguments);
+    QCOMPARE(run.Exit, exitCode);
+    QVERIFY2(out.isEmpty() ? run.Out.isEmpty() : run.Out.startsWith(out), qPrintable(run.Out));
+    QVERIFY2(err.isEmpty() ? run.Err.isEmpty() : run.Err.contains(err), qPrintable(run.Err));
+}
+
+void TestE2eCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Standard error rather than standard output is the full one.
+    QTest::addColumn<bool>("errorFull");
+    QTest::newRow("help") << QStringList{"--help"} << false;
+    QTest::newRow("probe") << QStringList{"probe", "--rate", "19200", "--port", "PORT"} << false;
+    QTest::newRow("show") << QStringList{"show", "--rate", "19200", "--port", "PORT"} << false;
+    QTest::newRow("show --json") << QStringList{"show", "--json", "--rate", "19200", "--port", "PORT"}
+                                 << false;
+    QTest::newRow("backup") << QStringList{"backup", "--rate", "19200", "--port", "PORT", "FILE"} << false;
+    QTest::newRow("progress") << QStringList{"probe", "--rate", "19200", "--port", "PORT"} << true;
+}
+
+// A full disk under standard output (or error) is a failed command, never a silent empty file.
+void TestE2eCli::outputThatCannotBeWritten()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, errorFull);
+    TDecoder decoder;
+    QVERIFY2(decoder.start(), qPrintable(decoder.emulator.errorString()));
+    arguments.replaceInStrings("PORT", decoder.emulator.path());
+    arguments.replaceInStrings("FILE", decoder.dir.filePath("station.json"));
+    QProcess cli;
+    if (errorFull)
+        cli.setStandardErrorFile("/dev/full");
+    else
+        cli.setStandardOutputFile("/dev/full");
+    cli.start(TOLVANE_CLI_PATH, arguments);
+    QVERIFY(cli.waitForFinished(RunTimeoutMs));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    const QByteArray err = cli.readAllStandardError();
+    if (!errorFull)
+        QVERIFY2(err.endsWith("\ntolvane-cli: cannot write to standard output: No space left on device\n") ||
+                     err == "tolvane-cli: cannot write to standard output: No space left on device\n",
+                 err.constData());
+}
+
+void TestE2eCli::watchEndsWhenItsReaderGoes()
+{
+    TDecoder decoder;
+    // One line, then nothing changes (the decoder falls silent long after the reader has gone).
+    QVERIFY2(decoder.start({"--silent-after-band-data", "1"}), qPrintable(decoder.emulator.errorString()));
+    QProcess watch;
+    QProcess head;
+    watch.setStandardOutputProcess(&head);
+    head.start("head", {"-n", "1"});
+    watch.start(TOLVANE_CLI_PATH, {"watch", "--quiet", "--rate", "19200", "--timeout", "3600", "--port",
+                                   decoder.emulator.path()});
+    QVERIFY(head.waitForFinished(RunTimeoutMs));
+    QCOMPARE(head.readAllStandardOutput().count('\n'), 1);
+    // Well before the decoder's silence could end it.
+    QVERIFY(watch.waitForFinished(RunTimeoutMs));
+    QCOMPARE(watch.exitCode(), 1);
+    QCOMPARE(watch.readAllStandardError(),
+             QByteArray("tolvane-cli: cannot write to standard output: Broken pipe\n"));
+}
+
+void TestE2eCli::fileSizeLimit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // In blocks of 512 bytes: less than a setup file or the table.
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("backup") << QStringList{"backup", "FILE"} << 1 << 1
+                            << "FILE: cannot write: File too large";
+    QTest::newRow("show into a file")
+        << QStringList{"show"} << 1 << 1 << "cannot write to standard output: File too large";
+    // The emulator serving the terminal holds it open, and is not blamed.
+    QTest::newRow("no room for the lock file")
+        << QStringList{"probe"} << 0 << 3
+        << "cannot open PORT\nPORT could not be locked, and no lock file or program holds it now: its lock "
+           "file "
+           "could not be written (a full disk or a file-size limit stops it), or its holder has just let go. "
+           "Make room if need be, then run the command again.";
+}
+
+// Under "ulimit -f" a write past the limit fails with its reason instead of killing the program
+// without a word, and the port's lock file is not left behind.
+void TestE2eCli::fileSizeLimit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, blocks);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    TDecoder decoder;
+    QVERIFY2(decoder.start(), qPrintable(decoder.emulator.errorString()));
+    const QString file = decoder.dir.filePath("station.json");
+    arguments.replaceInStrings("FILE", file);
+    error.replace("FILE", file).replace("PORT", decoder.emulator.path());
+    QProcess cli;
+    cli.setStandardOutputFile(decoder.dir.filePath("out.txt"));
+    cli.start("sh",
+              QStringList{"-c", QString("ulimit -f %1 && exec \"$0\" \"$@\"").arg(blocks), TOLVANE_CLI_PATH} +
+                  decoder.at(arguments + QStringList{"--rate", "19200"}));
+    QVERIFY(cli.waitForFinished(RunTimeoutMs));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), "tolvane-cli: " + error + "\n");
+    // The port opens again at once: no lock file was left behind.
+    QCOMPARE(runCli(decoder.at({"probe", "--rate", "19200"})).Exit, 0);
+}
+
+void TestE2eCli::restoreOfWhatTheDecoderHolds()
+{
+    TDecoder decoder;
+    QVERIFY2(decoder.start(), qPrintable(decoder.emulator.errorString()));
+    const QString backup = decoder.dir.filePath("station.json");
+    QCOMPARE(runCli(decoder.at({"backup", "--rate", "19200", backup})).Exit, 0);
+
+    const TRun same = runCli(decoder.at({"restore", "--rate", "19200", backup}));
+    QCOMPARE(same.Exit, 0);
+    QCOMPARE(same.Out, QString("The decoder already holds every setting of station.json; nothing written\n"));
+    QVERIFY2(!same.Err.contains("[y/N]"), qPrintable(same.Err));
+    QCOMPARE(writesIn(decoder.emulator.requestLog()), QStringList());
+
+    // Asked for, every write goes out all the same.
+    const TRun forced = runCli(decoder.at({"restore", "--force", "--yes", "--rate", "19200", backup}));
+    QCOMPARE(forced.Exit, 0);
+    QCOMPARE(writesIn(decoder.emulator.requestLog()).size(), 2 + BAND_COUNT);
+}
+
+void TestE2eCli::secondClientOfTheEmulator()
+{
+    TDecoder decoder;
+    QVERIFY2(decoder.start({"--tcp", "127.0.0.1:0"}), qPrintable(decoder.emulator.errorString()));
+    const QString port = decoder.emulator.path();
+    const QUrl url(port);
+    QTcpSocket first;
+    first.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(first.waitForConnected(RunTimeoutMs));
+    const TRun second = runCli({"probe", "--quiet", "--port", port});
+    QCOMPARE(second.Exit, 3);
+    QVERIFY2(second.Err.endsWith("before any answer: the server may be busy with another client, or the "
+                                 "address may not be reachable from here\n"),
+             qPrintable(second.Err));
 }
 
 void TestE2eCli::timings_data()

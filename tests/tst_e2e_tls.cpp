@@ -288,8 +288,8 @@ void TestE2eTls::emulatorServesTls()
         "?ca=" + m_pki.path("ca.pem") + "&cert=" + m_pki.path("op1.pem") + "&key=" + m_pki.path("op1.key");
     const TRun probe = runCli({"probe", "--port", emulator.path() + query}, m_config.path());
     QCOMPARE(probe.Exit, 0);
-    // Over TCP the bytes carry no rate: the first rate tried finds it.
-    QCOMPARE(probe.Out, QString("rate 57600\nfirmware 1.07\n"));
+    // Over TCP the bytes carry no rate: the probe says the far end sets it.
+    QCOMPARE(probe.Out, QString("rate set at the remote end\nfirmware 1.07\n"));
 
     // With --tls-ca it takes no client without a certificate its CA signed.
     const QString stranger = "?ca=" + m_pki.path("ca.pem") + "&cert=" + m_pki.path("rogue.pem") +

@@ -4,6 +4,7 @@
 // or locked by another process, or gone. The real port is opened by a probe running as an
 // unprivileged user, since root may open any device.
 
+#include "link/OpenFailure.h"
 #include "link/posix/PosixOpenFailure.h"
 #include "support/PtyPair.h"
 
@@ -36,6 +37,7 @@ enum class Setup
     HeldExclusively,
     LockedByLockFile,
     LockedByEndedProgram,
+    LockedByEmptyLockFile,
     Vanished
 };
 
@@ -53,7 +55,9 @@ enum class LockFormat
     // The number right-aligned in ten characters.
     Uucp,
     // The number as four bytes of the machine's order.
-    Binary
+    Binary,
+    // Nothing: its program stopped before it wrote a byte (a file-size limit, a full disk).
+    Empty
 };
 
 struct TLockFile
@@ -106,6 +110,8 @@ QByteArray lockContent(qint64 pid, LockFormat format)
         return QByteArray::number(pid) + "\nsome-program\nsome-host\n";
     case LockFormat::Uucp:
         return QByteArray::number(pid).rightJustified(10, ' ') + '\n';
+    case LockFormat::Empty:
+        return {};
     case LockFormat::Binary:
         break;
     }
@@ -198,6 +204,11 @@ void tst_open_failure::busy_data()
     QTest::newRow("program ended") << QList<TLockFile>{{0, Holder::Ended, LockFormat::Qt}} << ended;
     QTest::newRow("program ended, UUCP lock file")
         << QList<TLockFile>{{0, Holder::Ended, LockFormat::Uucp}} << ended;
+    QTest::newRow("empty lock file")
+        << QList<TLockFile>{{0, Holder::Self, LockFormat::Empty}}
+        << "%1 is marked as in use by the lock file %4, which names no program (it is empty or damaged, as a "
+           "program stopped while writing it leaves it). Remove the lock file with the command below, then "
+           "choose the port again:\nrm %4";
     QTest::newRow("an ended program's lock before a live one")
         << QList<TLockFile>{{0, Holder::Ended, LockFormat::Qt}, {1, Holder::Self, LockFormat::Qt}} << held;
 }
@@ -218,7 +229,7 @@ void tst_open_failure::busy()
         const qint64 pid = lock.holder == Holder::Self ? QCoreApplication::applicationPid() : ended;
         QFile file(QDir(dirs.at(lock.dir)).filePath(QStringLiteral("LCK..ttyTOLVANE9")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(lockContent(pid, lock.format)) > 0);
+        QVERIFY(file.write(lockContent(pid, lock.format)) >= 0);
         if (lockPath.isEmpty() || lock.holder == Holder::Self) {
             lockPath = file.fileName();
             lockPid = pid;
@@ -228,7 +239,7 @@ void tst_open_failure::busy()
         .replace(QLatin1String("%2"), ownProgramName())
         .replace(QLatin1String("%3"), QString::number(lockPid))
         .replace(QLatin1String("%4"), lockPath);
-    QCOMPARE(ExplainBusy(port, dirs), expected);
+    QCOMPARE(ExplainBusy(port, dirs, TOpenWording::Window), expected);
 }
 
 void tst_open_failure::causeThroughTheRealPort_data()
@@ -261,6 +272,13 @@ void tst_open_failure::causeThroughTheRealPort_data()
         << Setup::LockedByEndedProgram
         << "Busy\n%1 is marked as in use by the lock file %4, but the program that made it (process %3) has "
            "ended. Remove the lock file with the command below, then choose the port again:\nsudo rm %4\n";
+    // Whoever serves the device (here this test, holding the terminal) is not blamed for the lock file.
+    QTest::newRow("locked by an empty lock file")
+        << Setup::LockedByEmptyLockFile
+        << "Busy\n%1 is marked as in use by the lock file %4, which names no program (it is empty or "
+           "damaged, "
+           "as a program stopped while writing it leaves it). Remove the lock file with the command below, "
+           "then choose the port again:\nsudo rm %4\n";
     QTest::newRow("vanished")
         << Setup::Vanished
         << "NotPresent\n%1 is no longer present: it was unplugged or renamed since the list "
@@ -331,6 +349,16 @@ void tst_open_failure::causeThroughTheRealPort()
         QVERIFY2(lock.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(lockPath));
         lock.write(QByteArray::number(lockPid) + "\nended-program\n" +
                    QSysInfo::machineHostName().toLocal8Bit() + '\n');
+        break;
+    }
+    case Setup::LockedByEmptyLockFile: {
+        // The device held open by the program serving it, as an emulator holds its terminal.
+        exclusive = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(exclusive >= 0);
+        lockPath = QDir(DefaultLockDirs().constFirst())
+                       .filePath(QStringLiteral("LCK..") + port.mid(int(qstrlen("/dev/"))).replace('/', '_'));
+        QFile lock(lockPath);
+        QVERIFY2(lock.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(lockPath));
         break;
     }
     case Setup::Vanished:

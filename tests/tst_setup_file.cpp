@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -168,7 +169,13 @@ private slots:
 
     void failedSaveKeepsOldFile();
     void fullDiskKeepsOldFile();
-    void saveReplacesTheFile();
+    void hardLinkedFileIsRefused();
+    void sharedFolderLinks_data();
+    void sharedFolderLinks();
+    void replacedFileKeepsOwnerGroupAndMode_data();
+    void replacedFileKeepsOwnerGroupAndMode();
+    void readOnlyFileSystem_data();
+    void readOnlyFileSystem();
     void targetsThatAreNotFiles_data();
     void targetsThatAreNotFiles();
     void readsPipes();
@@ -366,19 +373,144 @@ void TestSetupFile::fullDiskKeepsOldFile()
     QVERIFY(*LoadSetupFile(path).Setup == fullSetup());
 }
 
-void TestSetupFile::saveReplacesTheFile()
+void TestSetupFile::hardLinkedFileIsRefused()
 {
-    // A file rewritten in place would be half old, half new if the save stopped part way; a new
-    // file renamed over the old one leaves another name of the old file as it was.
+    // Renamed over, the other name would silently keep the old text; written in place, a stop part
+    // way would leave both half old, half new. Neither happens: the save is refused.
     QTemporaryDir dir;
     const QString path = dir.filePath("station.json");
     const QString otherName = dir.filePath("yesterday.json");
     QVERIFY(writeFile(path, oldBackup()));
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()) == 0);
 
-    QCOMPARE(SaveSetupFile(path, fullSetup()), QString());
+    QCOMPARE(SaveSetupFile(path, fullSetup()),
+             path + ": cannot write: it has another name (a hard link) that would keep the old text; save "
+                    "under another name, or remove the other name first");
+    QCOMPARE(contents(path), oldBackup());
     QCOMPARE(contents(otherName), oldBackup());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"station.json", "yesterday.json"}));
+}
+
+void TestSetupFile::sharedFolderLinks_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<bool>("folderNobodys");
+    QTest::addColumn<bool>("linkNobodys");
+    QTest::addColumn<bool>("followed");
+    // The system's own rule for links in shared folders such as /tmp.
+    QTest::newRow("another user's link in a sticky shared folder") << uint(01777) << false << true << false;
+    QTest::newRow("the folder owner's link") << uint(01777) << true << true << true;
+    QTest::newRow("own link in another user's shared folder") << uint(01777) << true << false << true;
+    QTest::newRow("another user's link, folder not sticky") << uint(0777) << false << true << true;
+    QTest::newRow("another user's link, folder not writable by all") << uint(01775) << false << true << true;
+}
+
+// Root saving to station.json in a shared folder where another user left a link by that name to
+// one of root's files: following it would hand that user the power to overwrite any file.
+void TestSetupFile::sharedFolderLinks()
+{
+    QFETCH(uint, folderMode);
+    QFETCH(bool, folderNobodys);
+    QFETCH(bool, linkNobodys);
+    QFETCH(bool, followed);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        QSKIP("needs root and the user nobody");
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    QVERIFY(QDir().mkdir(shared));
+    const QByteArray sharedName = QFile::encodeName(shared);
+    QCOMPARE(::chmod(sharedName.constData(), folderMode), 0);
+    QCOMPARE(::chown(sharedName.constData(), folderNobodys ? nobody->pw_uid : 0, 0), 0);
+    const QString target = dir.filePath("precious");
+    QVERIFY(writeFile(target, oldBackup()));
+    const QString path = shared + "/station.json";
+    QVERIFY(QFile::link(target, path));
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), linkNobodys ? nobody->pw_uid : 0,
+                      linkNobodys ? nobody->pw_gid : 0),
+             0);
+
+    const QString error = SaveSetupFile(path, fullSetup());
+    if (followed) {
+        QCOMPARE(error, QString());
+        QVERIFY(*LoadSetupFile(target).Setup == fullSetup());
+        return;
+    }
+    QCOMPARE(error, path + ": cannot write: the link " + path +
+                        " belongs to nobody and lies in the shared folder " + shared +
+                        "; a link there is followed only when it belongs to you or to the folder's owner");
+    QCOMPARE(contents(target), oldBackup());
+    QVERIFY(QFileInfo(path).isSymLink());
+}
+
+void TestSetupFile::replacedFileKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<bool>("nobodys");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("another user's file, 0640") << true << uint(0640);
+    QTest::newRow("own file, 0604") << false << uint(0604);
+}
+
+// Root refreshing a user's backup leaves it that user's, readable to them as before.
+void TestSetupFile::replacedFileKeepsOwnerGroupAndMode()
+{
+    QFETCH(bool, nobodys);
+    QFETCH(uint, mode);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        QSKIP("needs root and the user nobody");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("station.json");
+    QVERIFY(writeFile(path, oldBackup()));
+    const QByteArray name = QFile::encodeName(path);
+    const uid_t uid = nobodys ? nobody->pw_uid : 0;
+    const gid_t gid = nobodys ? nobody->pw_gid : 0;
+    QCOMPARE(::chown(name.constData(), uid, gid), 0);
+    QCOMPARE(::chmod(name.constData(), mode), 0);
+
+    QCOMPARE(SaveSetupFile(path, fullSetup()), QString());
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, uid);
+    QCOMPARE(after.st_gid, gid);
+    QCOMPARE(uint(after.st_mode & 07777), mode);
     QVERIFY(*LoadSetupFile(path).Setup == fullSetup());
+
+    // A new file gets what the file mask allows, as any program's does.
+    const mode_t mask = ::umask(027);
+    const QString fresh = dir.filePath("fresh.json");
+    QCOMPARE(SaveSetupFile(fresh, fullSetup()), QString());
+    ::umask(mask);
+    QCOMPARE(QFileInfo(fresh).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup);
+}
+
+void TestSetupFile::readOnlyFileSystem_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("existing file") << true;
+    QTest::newRow("new file") << false;
+}
+
+void TestSetupFile::readOnlyFileSystem()
+{
+    QFETCH(bool, existing);
+    TTinyFileSystem disk("64k");
+    if (!disk.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    const QString path = disk.filePath("station.json");
+    if (existing)
+        QVERIFY(writeFile(path, oldBackup()));
+    QCOMPARE(::mount("tolvane-test", QFile::encodeName(QFileInfo(path).absolutePath()).constData(), "tmpfs",
+                     MS_REMOUNT | MS_RDONLY, nullptr),
+             0);
+    QCOMPARE(SaveSetupFile(path, fullSetup()), path + ": cannot write: Read-only file system");
+    QCOMPARE(QFile::exists(path), existing);
 }
 
 void TestSetupFile::targetsThatAreNotFiles_data()

@@ -5,12 +5,13 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int SignalsWatched[] = {SIGINT, SIGTERM};
+constexpr int SignalsWatched[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int InputChunk = 256;
 // [0] is written by the handler, [1] read by the notifier.
 int g_pair[2] = {-1, -1};
@@ -74,6 +75,19 @@ void TSignalWatch::readSignals()
     const ssize_t count = ::read(g_pair[1], numbers, sizeof numbers);
     for (ssize_t i = 0; i < count; ++i)
         emit caught(numbers[i]);
+}
+
+void ReportWriteFailuresAsErrors()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool StandardOutputReaderGone()
+{
+    // No events asked: a pipe without a reader still reports POLLERR, a hung-up terminal POLLHUP.
+    pollfd output{STDOUT_FILENO, 0, 0};
+    return ::poll(&output, 1, 0) > 0 && (output.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 TInputLine::TInputLine(QObject* parent) : QObject(parent)

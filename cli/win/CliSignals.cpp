@@ -50,6 +50,15 @@ int TSignalWatch::lastSignal()
 
 void TSignalWatch::readSignals() {}
 
+// Windows has neither signal: a failed write returns its error already.
+void ReportWriteFailuresAsErrors() {}
+
+// A pipe's lost reader shows at the next write.
+bool StandardOutputReaderGone()
+{
+    return false;
+}
+
 TInputLine::TInputLine(QObject* parent) : QObject(parent)
 {
     // The console has no notifier: a thread of its own waits for the line. It is left to end with

@@ -199,6 +199,18 @@ qint64 openedBy(const QString& portName)
     return 0;
 }
 
+// True when this user can open the device now: it is held neither for exclusive use nor by a
+// lock file, so what failed was the port's own lock.
+bool opensNow(const QString& portName)
+{
+    const int fd =
+        ::open(QFile::encodeName(portName).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 QStringList DefaultLockDirs()
@@ -224,7 +236,7 @@ std::optional<TPortLock> FindPortLock(const QString& portName, const QStringList
         lock.alive = processAlive(lock.pid);
         if (lock.alive)
             return lock;
-        if (!ended && lock.pid > 0) {
+        if (!ended) {
             lock.removable = mayRemove(lock.path);
             ended = lock;
         }
@@ -232,19 +244,41 @@ std::optional<TPortLock> FindPortLock(const QString& portName, const QStringList
     return ended;
 }
 
-QString ExplainBusy(const QString& portName, const QStringList& lockDirs)
+QString ExplainBusy(const QString& portName, const QStringList& lockDirs, TOpenWording wording)
 {
+    const bool window = wording == TOpenWording::Window;
     const std::optional<TPortLock> lock = FindPortLock(portName, lockDirs);
-    qint64 holder = lock && lock->alive ? lock->pid : 0;
-    if (holder == 0)
-        holder = openedBy(portName);
-    if (holder == 0 && lock)
+    const QString sudo = lock && !lock->removable ? QStringLiteral("sudo ") : QString();
+    // A lock file nobody alive holds is what keeps the port closed: a program that has the device
+    // open (a pseudo-terminal's emulator, say) is no culprit.
+    if (lock && !lock->alive && lock->pid > 0)
+        return (window ? QCoreApplication::translate(
+                             "OpenFailure",
+                             "%1 is marked as in use by the lock file %2, but the program that made "
+                             "it (process %3) has ended. Remove the lock file with the command "
+                             "below, then choose the port again:\n%4rm %2")
+                       : QCoreApplication::translate(
+                             "OpenFailure",
+                             "%1 is marked as in use by the lock file %2, but the program that made "
+                             "it (process %3) has ended. Remove the lock file with the command "
+                             "below, then run the command again:\n%4rm %2"))
+            .arg(portName, lock->path, QString::number(lock->pid), sudo);
+    if (lock && !lock->alive)
         return QCoreApplication::translate(
-                   "OpenFailure", "%1 is marked as in use by the lock file %2, but the program that made it "
-                                  "(process %3) has ended. Remove the lock file with the command below, then "
-                                  "choose the port again:\n%4rm %2")
-            .arg(portName, lock->path, QString::number(lock->pid),
-                 lock->removable ? QString() : QStringLiteral("sudo "));
+                   "OpenFailure",
+                   "%1 is marked as in use by the lock file %2, which names no program (it is "
+                   "empty or damaged, as a program stopped while writing it leaves it). Remove "
+                   "the lock file with the command below, then %3:\n%4rm %2")
+            .arg(portName, lock->path, RetryStep(wording), sudo);
+    // Nothing holds the port, yet it could not be locked: the lock file was never written.
+    if (!lock && opensNow(portName))
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "%1 could not be locked, and no lock file or program holds it now: its lock "
+                   "file could not be written (a full disk or a file-size limit stops it), or its "
+                   "holder has just let go. Make room if need be, then %2.")
+            .arg(portName, RetryStep(wording));
+    const qint64 holder = lock ? lock->pid : openedBy(portName);
     const QString program = holder > 0 ? programName(holder) : QString();
     const QString who =
         program.isEmpty() ? QCoreApplication::translate("OpenFailure",
@@ -253,12 +287,15 @@ QString ExplainBusy(const QString& portName, const QStringList& lockDirs)
                           : QCoreApplication::translate("OpenFailure", "another program: %1 (process %2)")
                                 .arg(program)
                                 .arg(holder);
-    return QCoreApplication::translate("OpenFailure",
-                                       "%1 is in use by %2. Close that program, then choose the port again.")
+    return (window
+                ? QCoreApplication::translate(
+                      "OpenFailure", "%1 is in use by %2. Close that program, then choose the port again.")
+                : QCoreApplication::translate(
+                      "OpenFailure", "%1 is in use by %2. Close that program, then run the command again."))
         .arg(portName, who);
 }
 
-QString ExplainBusy(const QString& portName)
+QString ExplainBusy(const QString& portName, TOpenWording wording)
 {
-    return ExplainBusy(portName, DefaultLockDirs());
+    return ExplainBusy(portName, DefaultLockDirs(), wording);
 }

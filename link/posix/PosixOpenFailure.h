@@ -2,6 +2,8 @@
 // The causes a POSIX system shows of a port that did not open, as functions of what was read from
 // it (the device's mode and owners, the lock files), so every case can be checked without root.
 
+#include "link/OpenFailure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +38,8 @@ struct TPortLock
 // Where programs put their lock files, the usual places first.
 QStringList DefaultLockDirs();
 
-// The port's lock file in lockDirs: one whose process is alive, else one whose process has ended;
-// nullopt when there is neither.
+// The port's lock file in lockDirs: one whose process is alive, else one whose process has ended or
+// that names none (empty or damaged); nullopt when there is none.
 std::optional<TPortLock> FindPortLock(const QString& portName, const QStringList& lockDirs);
 
-QString ExplainBusy(const QString& portName, const QStringList& lockDirs);
+QString ExplainBusy(const QString& portName, const QStringList& lockDirs, TOpenWording wording);

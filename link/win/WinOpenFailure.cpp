@@ -17,11 +17,14 @@ QString ExplainAccessDenied(const QString& portName)
         .arg(portName);
 }
 
-QString ExplainBusy(const QString& portName)
+QString ExplainBusy(const QString& portName, TOpenWording wording)
 {
-    return QCoreApplication::translate(
-               "OpenFailure",
-               "%1 is in use by another program (Windows gives a serial port to one program at a "
-               "time). Close that program, then choose the port again.")
+    return (wording == TOpenWording::Window
+                ? QCoreApplication::translate(
+                      "OpenFailure", "%1 is in use by another program (Windows gives a serial port to one "
+                                     "program at a time). Close that program, then choose the port again.")
+                : QCoreApplication::translate(
+                      "OpenFailure", "%1 is in use by another program (Windows gives a serial port to one "
+                                     "program at a time). Close that program, then run the command again."))
         .arg(portName);
 }
