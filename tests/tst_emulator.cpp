@@ -1,11 +1,11 @@
 // The decoder emulator: its protocol model, state file and options in process, then the program
 // itself on a pseudo-terminal, and the demo launcher that runs it for the tool.
 
-#include "app/DemoEmulator.h"
 #include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
 #include "emulator/StateFile.h"
+#include "emulator/launcher/DemoEmulator.h"
 #include "emulator/posix/PtyDevice.h"
 #include "link/FrameCodec.h"
 #include "support/EmulatorProcess.h"
