@@ -2,10 +2,10 @@
 // until the main window closes.
 
 #include "accessibility/AccessibleFactory.h"
-#include "app/DemoEmulator.h"
 #include "app/StartOptions.h"
 #include "dialogs/AppDialogs.h"
 #include "dialogs/AppFileDialogs.h"
+#include "emulator/launcher/DemoEmulator.h"
 #include "i18n/Language.h"
 #include "link/DeviceLink.h"
 #include "main_window/MainForm.h"

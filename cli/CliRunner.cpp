@@ -260,7 +260,7 @@ bool TCliRunner::connect()
     QObject::connect(m_comm.get(), &TComm::packetReceived, m_replies.get(), &TReplies::HandlePacket);
     // The session takes the firmware frame whenever it comes.
     m_session = std::make_unique<TDecoderSession>(*m_comm, *m_replies);
-    m_session->setAddress(std::uint8_t(ADDRESS_BASE + m_options.Radio));
+    m_session->setAddress(RadioAddress(m_options.Radio));
 
     const QString cannotOpen = QCoreApplication::translate("Cli", "cannot open %1\n").arg(m_options.Port);
     if (!m_comm->OpenPort(m_options.Port)) {
@@ -296,7 +296,7 @@ bool TCliRunner::connect()
     QTimer ticker;
     ticker.setInterval(TComm::TickMs);
     QObject::connect(&ticker, &QTimer::timeout, &search, &TRateSearch::tick);
-    search.start(std::uint8_t(ADDRESS_BASE + m_options.Radio), m_options.BaudIndex);
+    search.start(RadioAddress(m_options.Radio), m_options.BaudIndex);
     ticker.start();
     waitFor([&] { return !search.isRunning() || !portError.isEmpty(); }, m_options.TimeoutSeconds * SecondMs);
     if (!portError.isEmpty()) {

@@ -252,11 +252,13 @@ void TDecoderSession::connectReplies(TReplies& replies)
             stepDone();
     });
     connect(&replies, &TReplies::radioWritten, this, [this] {
-        if (!expecting(TStepKind::WriteRadio))
+        if (!expecting(TStepKind::WriteRadio)) {
+            emit otherRadioWriteConfirmed();
             return;
+        }
         m_result.Setup.Radio = m_toWrite.Radio;
         // The decoder answers at its new address from now on, as the window's confirmed write does.
-        m_address = static_cast<std::uint8_t>(ADDRESS_BASE + m_toWrite.Radio->Number);
+        m_address = RadioAddress(m_toWrite.Radio->Number);
         emit addressChanged(m_address);
         stepDone();
     });

@@ -4,8 +4,8 @@
 // decoder confirms it. A step without an answer is sent again a bounded number of times, then the
 // session stops and reports exactly which steps were done.
 //
-// The session listens to the decoder's replies beside the window, which keeps applying them to its
-// pages.
+// The session listens to the decoder's replies beside its owner: the window, which keeps applying
+// them to its pages, or tolvane-cli.
 
 #include "decoder/DecoderSetup.h"
 
@@ -110,6 +110,9 @@ signals:
     void finished();
     // A radio write was confirmed and requests now go to this address.
     void addressChanged(std::uint8_t address);
+    // The decoder confirmed a radio write that is not the session's (the window's radio page sent
+    // it); one of these two signals follows every confirmation, so its owner moves the address once.
+    void otherRadioWriteConfirmed();
 
 private:
     void connectReplies(TReplies& replies);

@@ -73,9 +73,7 @@ QByteArray defaults(std::uint8_t what);
 
 } // namespace Payload
 
-// Checks of a whole value against what the record can carry; empty when fine, otherwise a text naming
-// the field and what it allows.
-QString CheckRadioSetup(const TRadioSetup& radio);
+// Checks of a value against what the record can carry.
 bool IsValidAntenna(int antenna);
 bool IsValidLimit(int kHz);
 bool IsValidSwitch(int switchNumber);

@@ -46,6 +46,11 @@ constexpr std::uint8_t DEFAULTS_ANTENNAS = 2;
 constexpr std::uint8_t DEFAULTS_LIMITS = 5;
 
 constexpr std::uint8_t ADDRESS_BASE = 0x50;
+// Where the requests for radio number 1 to 4 go (0, "Undefined", gives the base address).
+constexpr std::uint8_t RadioAddress(int number)
+{
+    return static_cast<std::uint8_t>(ADDRESS_BASE + number);
+}
 constexpr std::uint8_t ROUTE_MASK = 0x50;
 
 // Radio record, payload of CMD_WRITE_RADIO and RPL_RADIO.
@@ -74,16 +79,34 @@ constexpr int MAX_SWITCH = 4;
 
 // Names that are words rather than models are marked for translation: the window shows them in the
 // operator's language, while setup files and tolvane-cli's arguments use them as they are here.
-constexpr std::array<const char*, 5> RadioNumberNames = {QT_TRANSLATE_NOOP("Catalogue", "Undefined"), QT_TRANSLATE_NOOP("Catalogue", "Radio 1"), QT_TRANSLATE_NOOP("Catalogue", "Radio 2"), QT_TRANSLATE_NOOP("Catalogue", "Radio 3"), QT_TRANSLATE_NOOP("Catalogue", "Radio 4")};
-constexpr std::array<const char*, 13> RadioTypeNames = {
-    QT_TRANSLATE_NOOP("Catalogue", "Undefined"), QT_TRANSLATE_NOOP("Catalogue", "Band Data"), "Icom",   "Kenwood (IF)", "Kenwood (FA)", "Yaesu (IF)", "Yaesu (FA)",
-    "FT-840",    "FT-847",    "FT-920", "FT-1000MP",    "TenTec Orion", "Flex on USB"};
+constexpr std::array<const char*, 5> RadioNumberNames = {
+    QT_TRANSLATE_NOOP("Catalogue", "Undefined"), QT_TRANSLATE_NOOP("Catalogue", "Radio 1"),
+    QT_TRANSLATE_NOOP("Catalogue", "Radio 2"), QT_TRANSLATE_NOOP("Catalogue", "Radio 3"),
+    QT_TRANSLATE_NOOP("Catalogue", "Radio 4")};
+constexpr std::array<const char*, 13> RadioTypeNames = {QT_TRANSLATE_NOOP("Catalogue", "Undefined"),
+                                                        QT_TRANSLATE_NOOP("Catalogue", "Band Data"),
+                                                        "Icom",
+                                                        "Kenwood (IF)",
+                                                        "Kenwood (FA)",
+                                                        "Yaesu (IF)",
+                                                        "Yaesu (FA)",
+                                                        "FT-840",
+                                                        "FT-847",
+                                                        "FT-920",
+                                                        "FT-1000MP",
+                                                        "TenTec Orion",
+                                                        "Flex on USB"};
 constexpr std::array<const char*, 7> RadioRateNames = {"1200",  "2400",  "4800", "9600",
                                                        "19200", "38400", "57600"};
-constexpr std::array<const char*, 5> AuxOutputNames = {QT_TRANSLATE_NOOP("Catalogue", "Disable"), "Kenwood (FA)", "Kenwood (IF)",
-                                                       "Yaesu (FA)", "Yaesu (IF)"};
-constexpr std::array<const char*, 7> TargetNames = {QT_TRANSLATE_NOOP("Catalogue", "PC App"), QT_TRANSLATE_NOOP("Catalogue", "Switch"), "Brevin", "Corla",
-                                                    "Feno-4", "Hask-9", "Jurm-3"};
+constexpr std::array<const char*, 5> AuxOutputNames = {
+    QT_TRANSLATE_NOOP("Catalogue", "Disable"), "Kenwood (FA)", "Kenwood (IF)", "Yaesu (FA)", "Yaesu (IF)"};
+constexpr std::array<const char*, 7> TargetNames = {QT_TRANSLATE_NOOP("Catalogue", "PC App"),
+                                                    QT_TRANSLATE_NOOP("Catalogue", "Switch"),
+                                                    "Brevin",
+                                                    "Corla",
+                                                    "Feno-4",
+                                                    "Hask-9",
+                                                    "Jurm-3"};
 
 // Bands, numbered 1..12 in payloads; index 0 here is band 1.
 constexpr int BAND_COUNT = 12;

@@ -110,7 +110,7 @@ QByteArray BuildReply(std::uint8_t route2, std::uint8_t command, const QByteArra
 
 TDecoderModel::TDecoderModel(int radioNumber, const QByteArray& firmware)
     : m_factoryRadioNumber(radioNumber), m_firmware(firmware), m_config(Factory::config(radioNumber)),
-      m_address(static_cast<std::uint8_t>(ADDRESS_BASE + radioNumber))
+      m_address(RadioAddress(radioNumber))
 {
 }
 
@@ -255,7 +255,7 @@ void TDecoderModel::followRadioNumber()
 {
     const int number = m_config.Radio[RR_NUMBER];
     if (number >= MIN_RADIO_NUMBER && number <= MAX_RADIO_NUMBER)
-        m_address = static_cast<std::uint8_t>(ADDRESS_BASE + number);
+        m_address = RadioAddress(number);
 }
 
 void TDecoderModel::markChanged()

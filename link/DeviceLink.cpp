@@ -18,6 +18,9 @@
 namespace {
 
 constexpr char CarriageReturn = 13;
+// The range of the decoder tool's own receive filter, ends included. 0x1F and 0x7F are no frame
+// characters, yet they are kept as that filter keeps them: the line parser reads a stray one as any
+// non-digit, so a garbled line is read as it always was, and no frame of the decoder holds them.
 constexpr unsigned char FirstKeptByte = 31;
 constexpr unsigned char LastKeptByte = 127;
 

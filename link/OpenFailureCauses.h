@@ -1,6 +1,6 @@
 #pragma once
 // What the system can tell about a port that did not open, one implementation per platform
-// (link/posix/, link/generic/), chosen by the build. ExplainOpenFailure (link/OpenFailure.h) puts
+// (link/posix/, link/win/, link/generic/), chosen by the build. ExplainOpenFailure (link/OpenFailure.h) puts
 // these together; nothing else calls them.
 
 #include "link/OpenFailure.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The local serial port and the system's port list of the platform the tool is built for. One
-// implementation per platform (link/posix/, link/generic/), chosen by the build: nothing above this
+// implementation per platform (link/posix/, link/win/, link/generic/), chosen by the build: nothing above this
 // file names a concrete port.
 
 #include "link/PortLister.h"

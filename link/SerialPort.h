@@ -1,6 +1,7 @@
 #pragma once
-// The serial port as the device link needs it. The tool runs on TQtSerialPort; tests put a fake or a
-// pseudo-terminal behind it.
+// The serial port as the device link needs it. The tool runs on its platform's local port
+// (link/PlatformPorts.h: the Win32 port on Windows, Qt SerialPort elsewhere) or on a network port;
+// tests put a fake or a pseudo-terminal behind it.
 
 #include "link/OpenFailure.h"
 

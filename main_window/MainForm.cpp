@@ -203,13 +203,15 @@ void TfmMain::FormCreate()
     });
     connect(Comm.get(), &TComm::portListUpdated, this, [this] { Timer1.wake(); });
     connectReplies();
-    // The main timer drives the session's waits, so tests that tick the window tick it too. It
-    // hears the replies after the window: a confirmed radio write then moves the address to the
-    // written radio number.
+    // The main timer drives the session's waits, so tests that tick the window tick it too.
     Session = std::make_unique<TDecoderSession>(*Comm, *Replies);
     Session->setTimerEnabled(false);
+    // Every confirmed radio write moves the address, once: the session's own to the radio number it
+    // wrote, any other (the radio page's) to the number the page shows.
     connect(Session.get(), &TDecoderSession::addressChanged, this,
             [this](std::uint8_t address) { DeviceAddress = address; });
+    connect(Session.get(), &TDecoderSession::otherRadioWriteConfirmed, this,
+            [this] { DeviceAddress = RadioAddress(itemIndex(ui->cbRadioNumber)); });
     RateSearch = std::make_unique<TRateSearch>(*Comm);
     // The lamp names the rate being tried.
     connect(RateSearch.get(), &TRateSearch::tryingRate, this, [this] {

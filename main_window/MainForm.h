@@ -1,6 +1,6 @@
 #pragma once
-// TfmMain: the main window. It starts the device link, keeps the port list on screen, searches the
-// link rate, keeps the link alive, dispatches the decoder's replies and runs the three
+// TfmMain: the main window. It starts the device link, keeps the port list on screen, runs the
+// link-rate search (TRateSearch), keeps the link alive, dispatches the decoder's replies and runs the three
 // configuration pages.
 
 #include "decoder/DecoderSetup.h"

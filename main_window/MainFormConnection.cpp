@@ -104,7 +104,7 @@ void TfmMain::CommListBoxClick()
     const int row = ui->CommListBox->currentRow();
     if (row <= 0)
         return; // "Disable", or nothing selected
-    DeviceAddress = ADDRESS_BASE + itemIndex(ui->cbRadioNumber);
+    DeviceAddress = RadioAddress(itemIndex(ui->cbRadioNumber));
     // Sets the fastest rate on the closed port, so the port opens with it.
     RateSearch->prepare(static_cast<std::uint8_t>(DeviceAddress));
     const QString name = ui->CommListBox->item(row)->text();

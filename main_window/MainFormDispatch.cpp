@@ -25,10 +25,8 @@ void TfmMain::connectReplies()
     connect(replies, &TReplies::antennasReceived, this, &TfmMain::ApplyAntennaConfig);
     connect(replies, &TReplies::antennasWritten, this, log(Texts::AntennasWritten));
     connect(replies, &TReplies::radioReceived, this, &TfmMain::ApplyRadioConfig);
-    connect(replies, &TReplies::radioWritten, this, [this] {
-        LogMessage(Texts::translated(Texts::RadioWritten));
-        DeviceAddress = ADDRESS_BASE + itemIndex(ui->cbRadioNumber);
-    });
+    // Where a confirmed radio write moves the address is the session's to say (FormCreate).
+    connect(replies, &TReplies::radioWritten, this, log(Texts::RadioWritten));
     connect(replies, &TReplies::limitReceived, this, &TfmMain::ApplyBandLimit);
     connect(replies, &TReplies::limitWritten, this, [this] {
         LogMessage(Texts::translated(Texts::LimitWritten));

@@ -1,8 +1,8 @@
 #pragma once
-// What the main window itself shows and counts: the lamp and port captions, the port list's first
-// entry, menu entries, status-bar, dialog and log texts, and the counts of its main timer. The
-// protocol is in decoder/MessageCatalogue.h; texts tolvane-cli shows too are in
-// decoder/OperatorTexts.h.
+// What the main window itself shows and counts: the lamp and port captions, menu entries, status-bar,
+// dialog and log texts, and the counts of its main timer. The protocol is in
+// decoder/MessageCatalogue.h; texts tolvane-cli shows too are in decoder/OperatorTexts.h; the port
+// list's "Disable" entry is TComm's (link/DeviceLink.h).
 
 #include "decoder/OperatorTexts.h"
 

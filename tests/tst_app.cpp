@@ -1,8 +1,8 @@
 // The tool's start-up: the command line answered without a display, and where the demo decoder is
 // looked up, in a build tree and in an installed package.
 
-#include "app/DemoEmulator.h"
 #include "app/StartOptions.h"
+#include "emulator/launcher/DemoEmulator.h"
 
 #include <QDir>
 #include <QFile>

@@ -141,6 +141,8 @@ private slots:
     void cancelStopsBetweenSteps();
     void abandonStopsAtOnce();
     void addressFollowsWrittenRadioNumber();
+    void everyRadioConfirmationIsSignalledOnce_data();
+    void everyRadioConfirmationIsSignalledOnce();
     void rateSearchKeepsTheWindowsSchedule();
     void rateSearchCountsAnAnswerForItsRate_data();
     void rateSearchCountsAnAnswerForItsRate();
@@ -352,6 +354,41 @@ void TestDecoderSession::addressFollowsWrittenRadioNumber()
     QVERIFY(rig.session->result().Cancelled);
     QVERIFY(rig.session->startRead());
     QCOMPARE(rig.takeSent(), QByteArrayList({"[R53T07H]\r"}));
+}
+
+// The owner moves its address on exactly one of the two signals, whatever the order of the handlers:
+// to the session's radio number for its own write, to its own idea of it for any other.
+void TestDecoderSession::everyRadioConfirmationIsSignalledOnce_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("other");
+
+    QTest::newRow("idle") << "nothing" << 0 << 1;
+    QTest::newRow("its own radio write") << "radio write" << 1 << 0;
+    QTest::newRow("while it writes antennas") << "antennas write" << 0 << 1;
+    QTest::newRow("while it reads") << "read" << 0 << 1;
+}
+
+void TestDecoderSession::everyRadioConfirmationIsSignalledOnce()
+{
+    QFETCH(QString, running);
+    QFETCH(int, moved);
+    QFETCH(int, other);
+
+    TSessionRig rig;
+    QSignalSpy movedSpy(rig.session.get(), &TDecoderSession::addressChanged);
+    QSignalSpy otherSpy(rig.session.get(), &TDecoderSession::otherRadioWriteConfirmed);
+    TDecoderSetup setup = writeSetup();
+    if (running == QLatin1String("antennas write"))
+        setup.Radio.reset();
+    if (running == QLatin1String("read"))
+        QVERIFY(rig.session->startRead());
+    else if (running != QLatin1String("nothing"))
+        QVERIFY(rig.session->startWrite(setup));
+    rig.reply(RPL_RADIO_WRITTEN);
+    QCOMPARE(movedSpy.size(), moved);
+    QCOMPARE(otherSpy.size(), other);
 }
 
 void TestDecoderSession::rateSearchKeepsTheWindowsSchedule()

@@ -1,11 +1,11 @@
 // The decoder emulator: its protocol model, state file and options in process, then the program
 // itself on a pseudo-terminal, and the demo launcher that runs it for the tool.
 
-#include "app/DemoEmulator.h"
 #include "decoder/MessageCatalogue.h"
 #include "emulator/DecoderModel.h"
 #include "emulator/EmulatorOptions.h"
 #include "emulator/StateFile.h"
+#include "emulator/launcher/DemoEmulator.h"
 #include "emulator/posix/PtyDevice.h"
 #include "link/FrameCodec.h"
 #include "support/EmulatorProcess.h"
@@ -290,10 +290,9 @@ private slots:
     void program_stopsWhenItsInputCloses();
     void program_stopsOnSignalAndRemovesLink();
     void program_stopsWhenItsParentDies();
-    void program_sendsLiveTraffic();
-    void program_splitWritesStillMakeFrames();
+    void program_answers_data();
+    void program_answers();
     void program_dropAndGarble();
-    void program_delayKeepsOrder();
     void program_silentAfter();
     void program_hangupAfter();
     void program_silentAfterBandData();
@@ -1142,26 +1141,44 @@ void tst_emulator::program_stopsWhenItsParentDies()
     QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), IoTimeoutMs);
 }
 
-void tst_emulator::program_sendsLiveTraffic()
+// What the program sends for requests written to it at 19200, with options that shape its output.
+void tst_emulator::program_answers_data()
 {
-    EmulatorProcess emu;
-    QVERIFY2(emu.start({"--firmware", "9.99"}), qPrintable(emu.errorString()));
-    SlaveLine line;
-    QVERIFY(line.open(emu.path(), 19200));
-    QVERIFY(line.write("[R51T03H03]\r"));
-    const QByteArray got = line.readFrames(3, IoTimeoutMs);
-    QVERIFY2(got.startsWith("[T87R0151H00M03]\r[TCBR0151H00M392E3939]\r[T13R0151H00M0001"), got.constData());
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("requests");
+    QTest::addColumn<QByteArray>("expected");
+    // Only the start of what it sends is known: live traffic goes on.
+    QTest::addColumn<bool>("prefixOnly");
+
+    QTest::newRow("live traffic after the first ping")
+        << QStringList{"--firmware", "9.99"} << QByteArray("[R51T03H03]\r")
+        << QByteArray("[T87R0151H00M03]\r[TCBR0151H00M392E3939]\r[T13R0151H00M0001") << true;
+    QTest::newRow("split writes still make frames")
+        << QStringList{"--split", "--quiet-live"} << QByteArray("[R51T1BH00]\r")
+        << limitFrames("51", Factory::limitsKHz()).join() << false;
+    QTest::newRow("a delay keeps the order")
+        << QStringList{"--delay-ms", "200", "--quiet-live"}
+        << QByteArray("[R51T07H]\r[R51T0AH]\r[R51T08H05]\r")
+        << FactoryRadioReply + FactoryAntennaReply + "[TA1R0151H00M05]\r" << false;
 }
 
-void tst_emulator::program_splitWritesStillMakeFrames()
+void tst_emulator::program_answers()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, requests);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, prefixOnly);
+
     EmulatorProcess emu;
-    QVERIFY2(emu.start({"--split", "--quiet-live"}), qPrintable(emu.errorString()));
+    QVERIFY2(emu.start(arguments), qPrintable(emu.errorString()));
     SlaveLine line;
     QVERIFY(line.open(emu.path(), 19200));
-    QVERIFY(line.write("[R51T1BH00]\r"));
-    const QByteArray got = line.readFrames(BAND_COUNT);
-    QCOMPARE(got, limitFrames("51", Factory::limitsKHz()).join());
+    QVERIFY(line.write(requests));
+    const QByteArray got = line.readFrames(int(expected.count('\r')) + (prefixOnly ? 1 : 0), IoTimeoutMs);
+    if (prefixOnly)
+        QVERIFY2(got.startsWith(expected), got.constData());
+    else
+        QCOMPARE(got, expected);
 }
 
 void tst_emulator::program_dropAndGarble()
@@ -1187,16 +1204,6 @@ void tst_emulator::program_dropAndGarble()
         for (int i = 0; i < got.size(); ++i)
             QVERIFY(got[i] != FactoryRadioReply[i]);
     }
-}
-
-void tst_emulator::program_delayKeepsOrder()
-{
-    EmulatorProcess emu;
-    QVERIFY2(emu.start({"--delay-ms", "200", "--quiet-live"}), qPrintable(emu.errorString()));
-    SlaveLine line;
-    QVERIFY(line.open(emu.path(), 19200));
-    QVERIFY(line.write("[R51T07H]\r[R51T0AH]\r[R51T08H05]\r"));
-    QCOMPARE(line.readFrames(3), FactoryRadioReply + FactoryAntennaReply + "[TA1R0151H00M05]\r");
 }
 
 void tst_emulator::program_silentAfter()

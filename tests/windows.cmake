@@ -9,7 +9,7 @@ file(GLOB supportSources CONFIGURE_DEPENDS support/*.cpp support/*.h)
 list(FILTER supportSources EXCLUDE REGEX "/PtyPair\\.(cpp|h)$")
 add_library(tolvane_testsupport STATIC ${supportSources})
 target_include_directories(tolvane_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tolvane_testsupport PUBLIC tolvane_link tolvane_window Qt6::Test)
+target_link_libraries(tolvane_testsupport PUBLIC tolvane_link tolvane_window Qt6::Network Qt6::Test)
 target_compile_definitions(tolvane_testsupport PUBLIC
     TOLVANE_EMULATOR_PATH="$<TARGET_FILE:tolvane-emulator>"
     TOLVANE_SETUP_PATH="$<TARGET_FILE:tolvane-setup>"

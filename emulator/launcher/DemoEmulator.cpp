@@ -1,4 +1,4 @@
-#include "app/DemoEmulator.h"
+#include "emulator/launcher/DemoEmulator.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
