@@ -202,6 +202,14 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"),
                                   QCoreApplication::translate("Cli", "Print the setup file's JSON."));
     const QCommandLineOption yes(QStringLiteral("yes"), QCoreApplication::translate("Cli", "Do not ask."));
+    const QCommandLineOption readOnce(
+        QStringLiteral("read-once"),
+        QCoreApplication::translate("Cli",
+                                    "Take each record of the setup from one clean read instead of two that "
+                                    "agree (for a line known to be free of noise)."));
+    const bool readsSetup = info->Command == TCliCommand::Show || info->Command == TCliCommand::Backup ||
+                            info->Command == TCliCommand::Diff || info->Command == TCliCommand::Restore ||
+                            info->Command == TCliCommand::Set;
     parser.addOption(help);
     if (info->NeedsPort)
         parser.addOptions({port, rate, radio, timeout, quiet});
@@ -209,6 +217,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         parser.addOption(json);
     if (info->Command == TCliCommand::Restore || info->Command == TCliCommand::Reset)
         parser.addOption(yes);
+    if (readsSetup)
+        parser.addOption(readOnce);
     if (*info->Arguments)
         parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
                                      QString::fromLatin1(info->Arguments));
@@ -263,6 +273,7 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     }
     o.Json = o.Command == TCliCommand::Show && parser.isSet(json);
     o.Yes = (o.Command == TCliCommand::Restore || o.Command == TCliCommand::Reset) && parser.isSet(yes);
+    o.ReadOnce = readsSetup && parser.isSet(readOnce);
 
     QStringList args;
     for (const QString& word : parser.positionalArguments())

@@ -50,6 +50,7 @@ struct TCliOptions
     bool Quiet = false;
     bool Json = false;
     bool Yes = false;
+    bool ReadOnce = false;
     QString File;
 
     // set: what to change. An antenna or limit names its band (1..12); a radio change holds the
