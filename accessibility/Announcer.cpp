@@ -30,13 +30,18 @@ void TAnnouncer::AnnounceCounted(const QString& line, const QString& verb, const
         entry = Pending.end() - 1;
     }
     TicksSinceLast = 0;
-    ++entry->count;
     auto item = std::find_if(entry->items.begin(), entry->items.end(),
                              [&](const TCounted& counted) { return counted.one == one; });
-    if (item == entry->items.end())
-        entry->items.push_back({one, many, 1});
-    else
+    // A record read twice, to be sure of it, is one record read.
+    if (item != entry->items.end() && item->lines.contains(line))
+        return;
+    ++entry->count;
+    if (item == entry->items.end()) {
+        entry->items.push_back({one, many, 1, {line}});
+    } else {
         ++item->count;
+        item->lines << line;
+    }
 }
 
 void TAnnouncer::AnnounceOnce(const QString& text)

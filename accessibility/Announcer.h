@@ -66,6 +66,7 @@ private:
         QString one;
         QString many;
         int count = 0;
+        QStringList lines; // those counted: a line heard again is no news
     };
     // One line of a gathered message, or the place of a verb's counted items.
     struct TEntry

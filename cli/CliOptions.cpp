@@ -270,6 +270,14 @@ TCliParse ParseCliArguments(const QStringList& arguments)
                                    QCoreApplication::translate("Cli",
                                                                "Write every setting of FILE even when the "
                                                                "decoder already holds them all."));
+    const QCommandLineOption readOnce(
+        QStringLiteral("read-once"),
+        QCoreApplication::translate("Cli",
+                                    "Take each record of the setup from one clean read instead of two that "
+                                    "agree (for a line known to be free of noise)."));
+    const bool readsSetup = info->Command == TCliCommand::Show || info->Command == TCliCommand::Backup ||
+                            info->Command == TCliCommand::Diff || info->Command == TCliCommand::Restore ||
+                            info->Command == TCliCommand::Set;
     parser.addOption(help);
     if (info->NeedsPort)
         parser.addOptions({port, rate, radio, timeout, quiet});
@@ -279,6 +287,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
         parser.addOption(yes);
     if (info->Command == TCliCommand::Restore)
         parser.addOption(force);
+    if (readsSetup)
+        parser.addOption(readOnce);
     if (*info->Arguments)
         parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
                                      QString::fromLatin1(info->Arguments));
@@ -340,6 +350,7 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     o.Json = o.Command == TCliCommand::Show && parser.isSet(json);
     o.Yes = (o.Command == TCliCommand::Restore || o.Command == TCliCommand::Reset) && parser.isSet(yes);
     o.Force = o.Command == TCliCommand::Restore && parser.isSet(force);
+    o.ReadOnce = readsSetup && parser.isSet(readOnce);
 
     QStringList args;
     for (const QString& word : parser.positionalArguments())

@@ -52,6 +52,7 @@ struct TCliOptions
     bool Yes = false;
     // restore: write even when the decoder already holds the file's every setting.
     bool Force = false;
+    bool ReadOnce = false;
     QString File;
 
     // set: what to change. An antenna or limit names its band (1..12); a radio change holds the

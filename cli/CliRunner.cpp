@@ -261,6 +261,8 @@ bool TCliRunner::connect()
     // The session takes the firmware frame whenever it comes.
     m_session = std::make_unique<TDecoderSession>(*m_comm, *m_replies);
     m_session->setAddress(RadioAddress(m_options.Radio));
+    if (m_options.ReadOnce)
+        m_session->setReadCheck(TReadCheck::Once);
 
     const QString cannotOpen = QCoreApplication::translate("Cli", "cannot open %1\n").arg(m_options.Port);
     if (!m_comm->OpenPort(m_options.Port)) {
@@ -347,10 +349,11 @@ bool TCliRunner::waitForSession(TSetupJob job)
     return !interrupted();
 }
 
-bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup)
+bool TCliRunner::readSetup(std::optional<TDecoderSetup>& setup, const TDecoderSetup* restoring)
 {
+    const TSetupWait wait = [this](TSetupJob job) { return waitForSession(job); };
     const TSetupOutcome read =
-        ReadWholeSetup(*m_session, [this](TSetupJob job) { return waitForSession(job); });
+        restoring ? ReadBeforeRestore(*m_session, *restoring, wait) : ReadWholeSetup(*m_session, wait);
     if (read.Verdict == TSetupVerdict::Interrupted) {
         failInterrupted(QCoreApplication::translate("Cli", "interrupted while reading the decoder"));
         return false;
@@ -453,7 +456,7 @@ int TCliRunner::restore()
 {
     std::optional<TDecoderSetup> file;
     std::optional<TDecoderSetup> before;
-    if (!loadFile(file) || !connect() || !readSetup(before))
+    if (!loadFile(file) || !connect() || !readSetup(before, &*file))
         return m_exitCode;
     const TDecoderSetup& wanted = *file;
     const QList<TSetupDifference> changes = CompareSetups(*before, wanted);

@@ -49,7 +49,8 @@ private:
     // Each false return has told what went wrong and set the exit code.
     bool loadFile(std::optional<TDecoderSetup>& setup);
     bool connect();
-    bool readSetup(std::optional<TDecoderSetup>& setup);
+    // Before a restore, the file it will write (see ReadBeforeRestore).
+    bool readSetup(std::optional<TDecoderSetup>& setup, const TDecoderSetup* restoring = nullptr);
     // Writes, reads back and says the verdict; returns the exit code.
     int writeAndVerify(const TDecoderSetup& wanted, const TRestoreWording& wording);
     // Waits for the session's job to end, or until an interrupt: a read then stops at once, a write

@@ -4,7 +4,9 @@
 #include "link/DeviceLink.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Catalogue;
@@ -33,6 +35,26 @@ QString describeSteps(const QList<TSessionStep>& steps, const std::function<bool
         }
     }
     return DescribeParts(parts);
+}
+
+// The limits a read did not take: "band limits" when none, else "limit 40M" or "limits 40M, 20M".
+QString limitsNotTaken(const TDecoderSetup& setup)
+{
+    QStringList bands;
+    for (int i = 0; i < BAND_COUNT; ++i) {
+        if (!setup.LimitsKHz[i])
+            bands << QString::fromLatin1(BandNames[i]);
+    }
+    if (bands.size() == BAND_COUNT)
+        return QCoreApplication::translate("TDecoderSession", "band limits");
+    if (bands.size() == 1)
+        return QCoreApplication::translate("TDecoderSession", "limit %1").arg(bands.first());
+    return QCoreApplication::translate("TDecoderSession", "limits %1").arg(bands.join(QStringLiteral(", ")));
+}
+
+bool isRead(TStepKind kind)
+{
+    return kind == TStepKind::ReadRadio || kind == TStepKind::ReadAntennas || kind == TStepKind::ReadLimits;
 }
 
 } // namespace
@@ -79,10 +101,14 @@ QString TSessionResult::readFailure() const
 {
     if (Cancelled)
         return QCoreApplication::translate("TDecoderSession", "cancelled");
-    if (const TSessionStep* failed = failedStep())
-        return QCoreApplication::translate("TDecoderSession", "the decoder did not send its %1")
-            .arg(failed->name());
-    return QCoreApplication::translate("TDecoderSession", "the read stopped");
+    const TSessionStep* failed = failedStep();
+    if (!failed)
+        return QCoreApplication::translate("TDecoderSession", "the read stopped");
+    const QString what = failed->Kind == TStepKind::ReadLimits ? limitsNotTaken(Setup) : failed->name();
+    if (failed->Damaged)
+        return QCoreApplication::translate("TDecoderSession", "the decoder's %1 could not be read cleanly")
+            .arg(what);
+    return QCoreApplication::translate("TDecoderSession", "the decoder did not send its %1").arg(what);
 }
 
 const TSessionStep* TSessionResult::failedStep() const
@@ -113,6 +139,23 @@ void TDecoderSession::setTimerEnabled(bool on)
 
 bool TDecoderSession::startRead()
 {
+    return startReading(std::nullopt);
+}
+
+bool TDecoderSession::startReadExpecting(const TDecoderSetup& expected)
+{
+    return startReading(expected);
+}
+
+bool TDecoderSession::startReading(const std::optional<TDecoderSetup>& expected)
+{
+    if (m_busy)
+        return false;
+    m_expected = expected;
+    m_radioSeen.clear();
+    m_antennasSeen.clear();
+    for (QList<int>& seen : m_limitsSeen)
+        seen.clear();
     QList<TSessionStep> steps;
     for (TStepKind kind : {TStepKind::ReadRadio, TStepKind::ReadAntennas, TStepKind::ReadLimits})
         steps.append(TSessionStep{kind});
@@ -178,6 +221,9 @@ void TDecoderSession::sendStep()
     TSessionStep& step = current();
     ++step.Tries;
     m_waitTicks = AnswerTimeoutTicks;
+    m_heard = false;
+    m_limitsThisTry.fill(false);
+    m_limitFramesThisTry = 0;
     std::uint8_t command = 0;
     QByteArray payload;
     switch (step.Kind) {
@@ -216,40 +262,119 @@ void TDecoderSession::tick()
 {
     if (!m_busy || --m_waitTicks > 0)
         return;
-    if (current().Tries < MaxTries) {
-        sendStep();
+    TSessionStep& step = current();
+    if (!isRead(step.Kind)) {
+        if (step.Tries < MaxTries)
+            sendStep();
+        else
+            failStep();
         return;
     }
+    // A decoder that stays silent is given up as soon as before; one that answers, but not cleanly,
+    // is asked more often.
+    if (!m_heard && ++step.Silent >= MaxTries)
+        failStep();
+    else
+        askAgain();
+}
+
+void TDecoderSession::askAgain()
+{
+    if (current().Tries >= MaxReads)
+        failStep();
+    else
+        sendStep();
+}
+
+void TDecoderSession::failStep()
+{
     current().Outcome = TStepOutcome::NoAnswer;
     for (int i = m_index + 1; i < m_result.Steps.size(); ++i)
         m_result.Steps[i].Outcome = TStepOutcome::NotTried;
     finish(false);
 }
 
+template <typename T>
+TDecoderSession::TReading TDecoderSession::take(const T& value, const std::optional<T>& expected,
+                                                QList<T>& seen) const
+{
+    const bool asExpected = m_expected && (!expected || value == *expected);
+    if (m_readCheck == TReadCheck::Once || asExpected || seen.contains(value))
+        return TReading::Taken;
+    seen.append(value);
+    return seen.size() == 1 ? TReading::Kept : TReading::Disagrees;
+}
+
+void TDecoderSession::takeLimit(const TBandLimit& limit)
+{
+    const int i = limit.Band - 1;
+    m_limitsThisTry[i] = true;
+    std::optional<int>& taken = m_result.Setup.LimitsKHz[i];
+    if (taken)
+        return;
+    const std::optional<int> expected = m_expected ? m_expected->LimitsKHz[i] : std::nullopt;
+    const TReading reading = take(limit.KHz, expected, m_limitsSeen[i]);
+    if (reading == TReading::Taken)
+        taken = limit.KHz;
+    else if (reading == TReading::Disagrees)
+        current().Damaged = true;
+}
+
 void TDecoderSession::connectReplies(TReplies& replies)
 {
-    connect(&replies, &TReplies::firmwareReceived, this,
+    // The version goes into a saved file, so it too is taken only from an exact line.
+    connect(&replies, &TReplies::exactFirmwareReceived, this,
             [this](const QString& version) { m_firmware = version; });
-    // A record that fails the acceptance checks counts as no answer.
-    connect(&replies, &TReplies::radioReceived, this, [this](const std::optional<TRadioSetup>& radio) {
-        if (radio && expecting(TStepKind::ReadRadio)) {
+    // A damaged reply counts as no answer, and is asked for again at once.
+    connect(&replies, &TReplies::exactRadioReceived, this, [this](const std::optional<TRadioSetup>& radio) {
+        if (!expecting(TStepKind::ReadRadio))
+            return;
+        m_heard = true;
+        const TReading reading =
+            radio ? take(*radio, m_expected ? m_expected->Radio : std::nullopt, m_radioSeen)
+                  : TReading::Disagrees;
+        if (reading == TReading::Taken) {
             m_result.Setup.Radio = *radio;
             stepDone();
+            return;
         }
+        current().Damaged = current().Damaged || reading == TReading::Disagrees;
+        askAgain();
     });
-    connect(&replies, &TReplies::antennasReceived, this, [this](const std::optional<TAntennas>& antennas) {
-        if (antennas && expecting(TStepKind::ReadAntennas)) {
-            m_result.Setup.Antennas = *antennas;
-            stepDone();
-        }
-    });
-    connect(&replies, &TReplies::limitReceived, this, [this](const TBandLimit& limit) {
+    connect(
+        &replies, &TReplies::exactAntennasReceived, this, [this](const std::optional<TAntennas>& antennas) {
+            if (!expecting(TStepKind::ReadAntennas))
+                return;
+            m_heard = true;
+            const TReading reading =
+                antennas ? take(*antennas, m_expected ? m_expected->Antennas : std::nullopt, m_antennasSeen)
+                         : TReading::Disagrees;
+            if (reading == TReading::Taken) {
+                m_result.Setup.Antennas = *antennas;
+                stepDone();
+                return;
+            }
+            current().Damaged = current().Damaged || reading == TReading::Disagrees;
+            askAgain();
+        });
+    // The limits come one band a frame: a damaged one cannot say its band, so the read asks again
+    // for all twelve once twelve frames came, or once they stop coming.
+    connect(&replies, &TReplies::exactLimitReceived, this, [this](const std::optional<TBandLimit>& limit) {
         if (!expecting(TStepKind::ReadLimits))
             return;
-        m_result.Setup.LimitsKHz[limit.Band - 1] = limit.KHz;
+        m_heard = true;
         m_waitTicks = AnswerTimeoutTicks;
+        ++m_limitFramesThisTry;
+        if (limit)
+            takeLimit(*limit);
+        else
+            current().Damaged = true;
+        const bool allHeard =
+            std::all_of(m_limitsThisTry.begin(), m_limitsThisTry.end(), [](bool heard) { return heard; });
         if (m_result.Setup.limitCount() == BAND_COUNT)
             stepDone();
+        else if (allHeard || m_limitFramesThisTry >= BAND_COUNT)
+            askAgain();
     });
     connect(&replies, &TReplies::radioWritten, this, [this] {
         if (!expecting(TStepKind::WriteRadio)) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Catalogue;
 
 namespace {
@@ -128,6 +130,45 @@ std::optional<TBandLimit> readLimit(const QByteArray& payload)
 QByteArray defaults(std::uint8_t what)
 {
     return QByteArray(1, char(what));
+}
+
+std::optional<TRadioSetup> readExactRadioRecord(const QByteArray& payload)
+{
+    const auto flag = [&payload](int index) { return byteOrZero(payload, index) <= 1; };
+    if (payload.size() != RADIO_RECORD_SIZE || byteOrZero(payload, RR_LEAD) != LEAD_BYTE ||
+        !flag(RR_POLLING) || !flag(RR_TIMEOUT))
+        return std::nullopt;
+    TRadioSetup radio;
+    radio.Number = byteOrZero(payload, RR_NUMBER);
+    radio.Type = byteOrZero(payload, RR_TYPE);
+    radio.Rate = byteOrZero(payload, RR_RATE);
+    radio.Civ = byteOrZero(payload, RR_CIV);
+    radio.Polling = byteOrZero(payload, RR_POLLING) != 0;
+    radio.Timeout = byteOrZero(payload, RR_TIMEOUT) != 0;
+    radio.Aux = byteOrZero(payload, RR_AUX);
+    radio.Switch = byteOrZero(payload, RR_SWITCH);
+    radio.Target = byteOrZero(payload, RR_TARGET);
+    if (!CheckRadioSetup(radio).isEmpty())
+        return std::nullopt;
+    return radio;
+}
+
+std::optional<TAntennas> readExactAntennas(const QByteArray& payload)
+{
+    if (payload.size() != BAND_COUNT)
+        return std::nullopt;
+    const std::optional<TAntennas> antennas = readAntennas(payload);
+    if (!std::all_of(antennas->begin(), antennas->end(), IsValidAntenna))
+        return std::nullopt;
+    return antennas;
+}
+
+std::optional<TBandLimit> readExactLimit(const QByteArray& payload)
+{
+    const std::optional<TBandLimit> limit = readLimit(payload);
+    if (payload.size() != LIMIT_PAYLOAD_SIZE || !limit || !IsValidLimit(limit->KHz))
+        return std::nullopt;
+    return limit;
 }
 
 } // namespace Payload

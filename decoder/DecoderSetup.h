@@ -71,6 +71,13 @@ std::optional<TBandLimit> readLimit(const QByteArray& payload);
 
 QByteArray defaults(std::uint8_t what);
 
+// The strict readings, for what is saved, compared or verified: the payload has exactly its length
+// and every value is one the setup file allows (the radio record by CheckRadioSetup, an antenna by
+// IsValidAntenna, a limit by IsValidLimit); nothing otherwise. Nothing falls back to a default.
+std::optional<TRadioSetup> readExactRadioRecord(const QByteArray& payload);
+std::optional<TAntennas> readExactAntennas(const QByteArray& payload);
+std::optional<TBandLimit> readExactLimit(const QByteArray& payload);
+
 } // namespace Payload
 
 // Checks of a value against what the record can carry.

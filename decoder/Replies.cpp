@@ -23,6 +23,12 @@ QString printableText(const QByteArray& bytes)
     return text;
 }
 
+// A strict reading of the payload, only when the line itself had the exact shape.
+template <typename Read> auto exactOnly(const TNetPacket& packet, Read read) -> decltype(read(packet.Payload))
+{
+    return packet.Exact ? read(packet.Payload) : std::nullopt;
+}
+
 } // namespace
 
 QString TBandData::bandText() const
@@ -57,12 +63,14 @@ void TReplies::HandlePacket(const TNetPacket& packet)
         break;
     case RPL_ANTENNAS:
         emit antennasReceived(Payload::readAntennas(payload));
+        emit exactAntennasReceived(exactOnly(packet, Payload::readExactAntennas));
         break;
     case RPL_ANTENNAS_WRITTEN:
         emit antennasWritten();
         break;
     case RPL_RADIO:
         emit radioReceived(Payload::readRadioRecord(payload));
+        emit exactRadioReceived(exactOnly(packet, Payload::readExactRadioRecord));
         break;
     case RPL_RADIO_WRITTEN:
         emit radioWritten();
@@ -70,6 +78,7 @@ void TReplies::HandlePacket(const TNetPacket& packet)
     case RPL_LIMIT:
         if (const std::optional<TBandLimit> limit = Payload::readLimit(payload))
             emit limitReceived(*limit);
+        emit exactLimitReceived(exactOnly(packet, Payload::readExactLimit));
         break;
     case RPL_LIMIT_WRITTEN:
         emit limitWritten();
@@ -83,6 +92,8 @@ void TReplies::HandlePacket(const TNetPacket& packet)
         break;
     case RPL_FIRMWARE:
         emit firmwareReceived(printableText(payload));
+        if (packet.Exact)
+            emit exactFirmwareReceived(printableText(payload));
         break;
     default:
         break;

@@ -52,4 +52,13 @@ signals:
     void civSearchStarted();
     void civFound(std::uint8_t address);
     void bandData(const TBandData& data);
+
+    // The same replies read strictly, for what is saved, compared or verified: from a line of exactly
+    // the decoder's shape, a payload of exactly its length, every value in range. Nothing when the
+    // reply fails any of it; the events above still carry its lenient reading for the window.
+    void exactRadioReceived(const std::optional<TRadioSetup>& radio);
+    void exactAntennasReceived(const std::optional<TAntennas>& antennas);
+    void exactLimitReceived(const std::optional<TBandLimit>& limit);
+    // Only from an exact line.
+    void exactFirmwareReceived(const QString& version);
 };

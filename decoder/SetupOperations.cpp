@@ -5,10 +5,12 @@
 
 namespace {
 
-TSetupOutcome readAll(TDecoderSession& session, const TSetupWait& wait, TSetupJob job)
+// Reads everything, expecting values where given.
+TSetupOutcome readAll(TDecoderSession& session, const TSetupWait& wait, TSetupJob job,
+                      const TDecoderSetup* expected = nullptr)
 {
     TSetupOutcome outcome;
-    if (!session.startRead())
+    if (!(expected ? session.startReadExpecting(*expected) : session.startRead()))
         return outcome;
     const bool waited = wait(job);
     outcome.Read = session.result();
@@ -34,6 +36,11 @@ TSetupOutcome ReadWholeSetup(TDecoderSession& session, const TSetupWait& wait)
     return readAll(session, wait, TSetupJob::Read);
 }
 
+TSetupOutcome ReadBeforeRestore(TDecoderSession& session, const TDecoderSetup& file, const TSetupWait& wait)
+{
+    return readAll(session, wait, TSetupJob::Read, &file);
+}
+
 TSetupOutcome RestoreSetup(TDecoderSession& session, const TDecoderSetup& wanted, const TSetupWait& wait)
 {
     TSetupOutcome outcome;
@@ -49,7 +56,7 @@ TSetupOutcome RestoreSetup(TDecoderSession& session, const TDecoderSetup& wanted
     if (!outcome.Written.Ok)
         return outcome;
     // Only what the decoder sends back counts as done.
-    const TSetupOutcome back = readAll(session, wait, TSetupJob::ReadBack);
+    const TSetupOutcome back = readAll(session, wait, TSetupJob::ReadBack, &wanted);
     outcome.Read = back.Read;
     outcome.Verdict = back.Verdict;
     if (back.ok()) {

@@ -54,8 +54,13 @@ struct TRestoreWording
     bool ListsDifferences = false;
 };
 
+// Each record is taken once two reads of it agree (unless the session reads once).
 TSetupOutcome ReadWholeSetup(TDecoderSession& session, const TSetupWait& wait);
+// What a restore reads before it asks: only what differs from the file is read until two reads
+// agree, since that is what the restore changes; a record equal to the file is taken from one read.
+TSetupOutcome ReadBeforeRestore(TDecoderSession& session, const TDecoderSetup& file, const TSetupWait& wait);
 // Writes what wanted holds; only when every write was confirmed, reads everything back and compares.
+// A record read back as written is taken from one read; another is read again before it counts.
 TSetupOutcome RestoreSetup(TDecoderSession& session, const TDecoderSetup& wanted, const TSetupWait& wait);
 // "Restored from station.json: antennas; verified", "restore from station.json stopped; written: ...".
 QString RestoreText(const TSetupOutcome& outcome, const TRestoreWording& wording);

@@ -89,7 +89,32 @@ bool ParseLine(const QByteArray& line, TNetPacket& packet, const TCommandHook& o
         for (int i = PayloadStart; i + 1 < line.size() && isHexDigit(line[i]); i += 2)
             packet.Payload.append(static_cast<char>(pairAt(line, i)));
     }
+    packet.Exact = IsExactReplyLine(line);
     return true;
+}
+
+bool IsExactReplyLine(const QByteArray& line)
+{
+    // "[T" cc "R" r1 r2 "H" hh: the characters at these positions must be digits, the others the tags.
+    static constexpr char Header[] = "[T##R####H##";
+    constexpr int HeaderLength = sizeof(Header) - 1;
+    if (line.size() <= HeaderLength)
+        return false;
+    for (int i = 0; i < HeaderLength; ++i) {
+        if (Header[i] == '#' ? !isHexDigit(line[i]) : line[i] != Header[i])
+            return false;
+    }
+    int i = HeaderLength;
+    if (line[i] == 'M') {
+        ++i;
+        const int first = i;
+        while (i < line.size() && isHexDigit(line[i]))
+            ++i;
+        if ((i - first) % 2 != 0)
+            return false;
+    }
+    // What follows the closing bracket is ignored, as the decoding ignores it.
+    return i < line.size() && line[i] == ']';
 }
 
 int HexDigitValue(char c)

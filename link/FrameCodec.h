@@ -32,9 +32,16 @@ struct TNetPacket
     std::uint8_t Route2 = 0;
     std::uint8_t HByte = 0;
     QByteArray Payload;
+    // The line had exactly the shape the decoder sends (see IsExactReplyLine). It says how the line
+    // looked, not what it carried, so packets compare by their values alone.
+    bool Exact = true;
 
     void clear() { *this = TNetPacket(); }
-    bool operator==(const TNetPacket& other) const = default;
+    bool operator==(const TNetPacket& other) const
+    {
+        return Command == other.Command && Route1 == other.Route1 && Route2 == other.Route2 &&
+               HByte == other.HByte && Payload == other.Payload;
+    }
 };
 
 // Outbound frame, carriage return included.
@@ -52,6 +59,13 @@ using TCommandHook = std::function<void(std::uint8_t command)>;
 // to and including HByte. A line shorter than 13 characters leaves the packet untouched; any
 // other false result leaves it partly filled and it must not be used.
 bool ParseLine(const QByteArray& line, TNetPacket& packet, const TCommandHook& onCommand = {});
+
+// True when an inbound line (without its carriage return) is a reply exactly as the decoder builds
+// it: upper-case hex digits in every digit position, and either no payload section or "M" followed
+// by an even number of digits, closed by "]". The lenient decoding above reads much more than this;
+// what is saved, compared or verified is taken only from exact lines, since the line carries no
+// checksum and a lost or changed character otherwise decodes as another value.
+bool IsExactReplyLine(const QByteArray& line);
 
 int HexDigitValue(char c);
 std::uint8_t HexPairToByte(char first, char second);

@@ -168,7 +168,9 @@ private:
     // Waits for the session's job with the progress window, whose Cancel stops the session.
     bool waitForSession(TSetupJob job);
     // Reads the decoder's whole setup; on failure logs why and returns nothing.
-    std::optional<TDecoderSetup> readWholeSetup(const QString& failurePrefix);
+    // Before a restore, the file it will write (see ReadBeforeRestore).
+    std::optional<TDecoderSetup> readWholeSetup(const QString& failurePrefix,
+                                                const TDecoderSetup* restoring = nullptr);
 
     static int itemIndex(const QComboBox* box);
     int radioTypeIndex() const;

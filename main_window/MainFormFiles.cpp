@@ -119,9 +119,11 @@ TSetupWait TfmMain::prepareSession()
     return [this](TSetupJob job) { return waitForSession(job); };
 }
 
-std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& failurePrefix)
+std::optional<TDecoderSetup> TfmMain::readWholeSetup(const QString& failurePrefix,
+                                                     const TDecoderSetup* restoring)
 {
-    const TSetupOutcome read = ReadWholeSetup(*Session, prepareSession());
+    const TSetupOutcome read = restoring ? ReadBeforeRestore(*Session, *restoring, prepareSession())
+                                         : ReadWholeSetup(*Session, prepareSession());
     if (read.ok())
         return read.Read.Setup;
     const QString text = failurePrefix + read.Read.readFailure();
@@ -190,7 +192,8 @@ void TfmMain::mnuRestoreSetupClick()
     }
     const TDecoderSetup& wanted = *file.Setup;
     const QString name = QFileInfo(path).fileName();
-    const std::optional<TDecoderSetup> before = readWholeSetup(tr("Nothing restored from %1: ").arg(name));
+    const std::optional<TDecoderSetup> before =
+        readWholeSetup(tr("Nothing restored from %1: ").arg(name), &wanted);
     if (!before)
         return;
     const QString parts = DescribeParts(wanted);

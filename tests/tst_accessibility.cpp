@@ -508,6 +508,9 @@ void TestAccessibility::readLinesAreCounted_data()
     for (int band = 1; band <= 12; ++band)
         whole << limitFrame(band, 1000 * band);
     QTest::newRow("the whole setup") << whole << "Read the radio setup, antennas and 12 band limits";
+    // A backup reads each record until two reads agree.
+    QTest::newRow("the whole setup, each record twice")
+        << whole + whole << "Read the radio setup, antennas and 12 band limits";
     QTest::newRow("one line is itself")
         << QByteArrayList{limitFrame(7, 14350)} << "Upper limit for 20M received";
     QTest::newRow("a limit and the radio")

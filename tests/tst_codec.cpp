@@ -33,6 +33,8 @@ private slots:
     void parseLine();
     void replyFrameParsesBack_data();
     void replyFrameParsesBack();
+    void exactReplyLine_data();
+    void exactReplyLine();
     void hexDigitValue_coversEveryCharacter();
     void hexPairToByte();
     void byteToHex();
@@ -176,6 +178,40 @@ void tst_codec::replyFrameParsesBack()
     TNetPacket packet;
     QVERIFY(ParseLine(built.chopped(1), packet));
     QCOMPARE(packet, (TNetPacket{0x87, 0x01, 0x51, 0x00, payload}));
+    QVERIFY(packet.Exact);
+}
+
+// Lines the lenient decoding reads, and whether they had the decoder's exact shape.
+void tst_codec::exactReplyLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("exact");
+
+    QTest::newRow("limit") << QByteArray("[TAAR0151H00M051C84]") << true;
+    QTest::newRow("no payload section") << QByteArray("[TA9R0151H00]") << true;
+    QTest::newRow("empty payload section") << QByteArray("[TA9R0151H00M]") << true;
+    QTest::newRow("text after the bracket is ignored") << QByteArray("[TAAR0151H00M051C84]x") << true;
+    // 40M = 7300 with one digit lost: leniently 05 18 40, a limit of 6208.
+    QTest::newRow("one payload digit lost") << QByteArray("[TAAR0151H00M05184]") << false;
+    QTest::newRow("payload not closed") << QByteArray("[TAAR0151H00M051C84") << false;
+    QTest::newRow("payload cut by a stray character") << QByteArray("[TAAR0151H00M051C#84]") << false;
+    QTest::newRow("lower-case payload digit") << QByteArray("[TAAR0151H00M051c84]") << false;
+    QTest::newRow("lower-case command digit") << QByteArray("[TaAR0151H00M051C84]") << false;
+    QTest::newRow("route digit damaged") << QByteArray("[TAAR01#1H00M051C84]") << false;
+    QTest::newRow("HByte digit damaged") << QByteArray("[TAAR0151H0 M051C84]") << false;
+    QTest::newRow("payload tag damaged") << QByteArray("[TAAR0151H00N051C84]") << false;
+    QTest::newRow("another character for the bracket") << QByteArray("[TA9R0151H00)") << false;
+}
+
+void tst_codec::exactReplyLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, exact);
+    QCOMPARE(IsExactReplyLine(line), exact);
+    TNetPacket packet;
+    packet.Exact = !exact;
+    QVERIFY(ParseLine(line, packet));
+    QCOMPARE(packet.Exact, exact);
 }
 
 void tst_codec::hexDigitValue_coversEveryCharacter()

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Catalogue;
 
 namespace {
@@ -96,14 +98,47 @@ struct TPlayedDecoder
         if (answersLeft > 0)
             --answersLeft;
         for (const QByteArray& reply : model.handleRequest(frame.chopped(1)).Replies)
-            rig.port->arrive(reply);
+            rig.port->arrive(damaged(reply));
+    }
+    QByteArray damaged(const QByteArray& reply)
+    {
+        if (damageLeft == 0 || !reply.contains(damageWhere))
+            return reply;
+        --damageLeft;
+        return damage(reply);
     }
 
     TSessionRig& rig;
     TDecoderModel model{1, "1.07"};
     int answersLeft = -1; // requests answered before it falls silent; -1: all
     QStringList requests;
+    // The line's noise: the first damageLeft replies holding damageWhere go through damage (-1: all).
+    QByteArray damageWhere;
+    int damageLeft = 0;
+    std::function<QByteArray(const QByteArray&)> damage;
 };
+
+using TNoise = std::function<QByteArray(const QByteArray&)>;
+
+// The last payload digit lost, as when noise turned it into a byte the link drops.
+QByteArray loseLastDigit(const QByteArray& frame)
+{
+    QByteArray line = frame;
+    return line.remove(line.indexOf(']') - 1, 1);
+}
+
+// A payload digit, counted back from the closing bracket, turned into the digit one below: a line
+// of exactly the right shape with another value.
+TNoise lowerDigit(int fromEnd)
+{
+    return [fromEnd](const QByteArray& frame) {
+        QByteArray line = frame;
+        const int at = int(line.indexOf(']')) - fromEnd;
+        const int value = (HexDigitValue(line[at]) + 15) % 16;
+        line[at] = "0123456789ABCDEF"[value];
+        return line;
+    };
+}
 
 const char* jobName(TSetupJob job)
 {
@@ -128,6 +163,8 @@ QList<TStepOutcome> outcomes(const TSessionResult& result)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TNoise)
+
 class TestDecoderSession : public QObject
 {
     Q_OBJECT
@@ -151,6 +188,12 @@ private slots:
     void resetWaitsForItsOwnGroup();
     void repliesAreRecognisedOnce_data();
     void repliesAreRecognisedOnce();
+    void exactRepliesForWholeReads_data();
+    void exactRepliesForWholeReads();
+    void noiseNeverBecomesTheSetup_data();
+    void noiseNeverBecomesTheSetup();
+    void readBackReadsAgainOnlyWhatDiffers();
+    void restoreReadsAgainOnlyWhatDiffersFromTheFile();
     void readVerdicts_data();
     void readVerdicts();
     void restoreVerdicts_data();
@@ -165,16 +208,22 @@ void TestDecoderSession::readsTheWholeSetup()
     QVERIFY(rig.session->startRead());
     QVERIFY(!rig.session->startRead()); // one at a time
 
-    // One request at a time, each after the answer to the one before.
-    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
-    rig.reply(RPL_RADIO, QByteArray::fromHex("03010205940100010304"));
-    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T0AH]\r"}));
-    rig.reply(RPL_ANTENNAS, QByteArray::fromHex("010202030404050506060708"));
-    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1BH00]\r"}));
-    for (int band = 1; band <= BAND_COUNT; ++band) {
-        QVERIFY(rig.session->isBusy());
-        rig.reply(RPL_LIMIT, Payload::limit(band, 1000 * band));
-        rig.reply(RPL_LIMIT, Payload::limit(13, 1)); // no such band: ignored
+    // One request at a time, each after the answer to the one before; each record is asked for a
+    // second time and taken when the two reads agree.
+    for (int read = 0; read < 2; ++read) {
+        QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
+        rig.reply(RPL_RADIO, QByteArray::fromHex("03010205940100010304"));
+    }
+    for (int read = 0; read < 2; ++read) {
+        QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T0AH]\r"}));
+        rig.reply(RPL_ANTENNAS, QByteArray::fromHex("010202030404050506060708"));
+    }
+    for (int read = 0; read < 2; ++read) {
+        QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T1BH00]\r"}));
+        for (int band = 1; band <= BAND_COUNT; ++band) {
+            QVERIFY(rig.session->isBusy());
+            rig.reply(RPL_LIMIT, Payload::limit(band, 1000 * band));
+        }
     }
     QCOMPARE(finished.size(), 1);
     const TSessionResult& result = rig.session->result();
@@ -190,11 +239,14 @@ void TestDecoderSession::readsTheWholeSetup()
 void TestDecoderSession::readRetriesWhatDidNotArrive()
 {
     TSessionRig rig;
+    rig.session->setReadCheck(TReadCheck::Once);
     QVERIFY(rig.session->startRead());
-    // A record that fails the acceptance checks is no answer.
+    // A record that fails the acceptance checks is no answer, and is asked for again at once.
     rig.reply(RPL_RADIO, QByteArray::fromHex("03000205940100010304"));
+    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r", "[R51T07H]\r"}));
+    // No answer at all: asked for again when the wait is over.
     rig.ticks(TDecoderSession::AnswerTimeoutTicks - 1);
-    QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
+    QVERIFY(rig.takeSent().isEmpty());
     rig.ticks(1);
     QCOMPARE(rig.takeSent(), QByteArrayList({"[R51T07H]\r"}));
     rig.reply(RPL_RADIO, QByteArray::fromHex("03010205940100010304"));
@@ -542,6 +594,8 @@ void TestDecoderSession::repliesAreRecognisedOnce_data()
     QTest::newRow("ping, empty") << QByteArray("[T87R0151H00]") << "";
     QTest::newRow("route not for the tool") << QByteArray("[T87R0120H00M03]") << "";
     QTest::newRow("route 75 hex passes") << QByteArray("[T87R0175H00M03]") << "ping";
+    // Above the mask, but without its 10 hex bit.
+    QTest::newRow("route 60 hex is not for the tool") << QByteArray("[T87R0160H00M03]") << "";
     QTest::newRow("firmware, unprintable dropped")
         << QByteArray("[TCBR0151H00M31072E3037]") << "firmware 1.07";
     QTest::newRow("band data") << QByteArray("[T13R0151H00M0005000036D1]") << "band 40M 14033";
@@ -585,6 +639,237 @@ void TestDecoderSession::repliesAreRecognisedOnce()
     QCOMPARE(heard, event.isEmpty() ? QStringList() : QStringList{event});
 }
 
+// What the window shows is read leniently; what a whole read takes must have the decoder's exact
+// shape, length and ranges.
+void TestDecoderSession::exactRepliesForWholeReads_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lenient");
+    QTest::addColumn<QString>("exact");
+
+    QTest::newRow("radio record") << QByteArray("[TA8R0151H00M03010205940100010304]") << "radio"
+                                  << "radio";
+    QTest::newRow("radio record, 9 bytes") << QByteArray("[TA8R0151H00M030102059401000103]") << "radio"
+                                           << "radio none";
+    QTest::newRow("radio record, 11 bytes") << QByteArray("[TA8R0151H00M0301020594010001030400]") << "radio"
+                                            << "radio none";
+    QTest::newRow("radio record, a digit lost") << QByteArray("[TA8R0151H00M0301020594010001030]") << "radio"
+                                                << "radio none";
+    QTest::newRow("radio number 0") << QByteArray("[TA8R0151H00M03000205940100010304]") << "radio none"
+                                    << "radio none";
+    QTest::newRow("radio type 13") << QByteArray("[TA8R0151H00M03010D05940100010304]") << "radio"
+                                   << "radio none";
+    QTest::newRow("radio rate 7") << QByteArray("[TA8R0151H00M03010207940100010304]") << "radio"
+                                  << "radio none";
+    QTest::newRow("polling 2") << QByteArray("[TA8R0151H00M03010205940200010304]") << "radio"
+                               << "radio none";
+    QTest::newRow("timeout 2") << QByteArray("[TA8R0151H00M03010205940102010304]") << "radio"
+                               << "radio none";
+    QTest::newRow("aux 5") << QByteArray("[TA8R0151H00M03010205940100050304]") << "radio"
+                           << "radio none";
+    QTest::newRow("switch 0") << QByteArray("[TA8R0151H00M03010205940100010004]") << "radio"
+                              << "radio none";
+    QTest::newRow("switch 5") << QByteArray("[TA8R0151H00M03010205940100010504]") << "radio"
+                              << "radio none";
+    QTest::newRow("target 7") << QByteArray("[TA8R0151H00M03010205940100010307]") << "radio"
+                              << "radio none";
+    QTest::newRow("antennas") << QByteArray("[TA2R0151H00M010202030404050506060708]") << "antennas"
+                              << "antennas";
+    // Leniently 1, 16, 32, 32, 48, ...: a backup the restore then refuses.
+    QTest::newRow("antennas, a digit lost")
+        << QByteArray("[TA2R0151H00M10202030404050506060708]") << "antennas"
+        << "antennas none";
+    QTest::newRow("antenna 9") << QByteArray("[TA2R0151H00M010202030404050506060709]") << "antennas"
+                               << "antennas none";
+    QTest::newRow("antennas, 13") << QByteArray("[TA2R0151H00M01020203040405050606070800]") << "antennas"
+                                  << "antennas none";
+    QTest::newRow("limit") << QByteArray("[TAAR0151H00M051C84]") << "limit 5 7300"
+                           << "limit 5 7300";
+    // Leniently 05 18 40: 6208 kHz for 40M.
+    QTest::newRow("limit, a digit lost") << QByteArray("[TAAR0151H00M05184]") << "limit 5 6208"
+                                         << "limit none";
+    QTest::newRow("limit, 4 bytes") << QByteArray("[TAAR0151H00M051C8400]") << "limit 5 7300"
+                                    << "limit none";
+    QTest::newRow("limit, lower-case digit") << QByteArray("[TAAR0151H00M051c84]") << "limit 5 4228"
+                                             << "limit none";
+    QTest::newRow("limit, band 13") << QByteArray("[TAAR0151H00M0D1C84]") << ""
+                                    << "limit none";
+    QTest::newRow("firmware") << QByteArray("[TCBR0151H00M312E3037]") << "firmware 1.07"
+                              << "firmware 1.07";
+    QTest::newRow("firmware, a digit lost") << QByteArray("[TCBR0151H00M312E303]") << "firmware 1.00"
+                                            << "";
+}
+
+void TestDecoderSession::exactRepliesForWholeReads()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lenient);
+    QFETCH(QString, exact);
+
+    TSessionRig rig;
+    QStringList lenientHeard;
+    QStringList exactHeard;
+    const TReplies* replies = rig.replies.get();
+    const auto limitText = [](const std::optional<TBandLimit>& l) {
+        return l ? QStringLiteral("limit %1 %2").arg(l->Band).arg(l->KHz) : QStringLiteral("limit none");
+    };
+    QObject::connect(replies, &TReplies::radioReceived, [&](const std::optional<TRadioSetup>& r) {
+        lenientHeard << (r ? QStringLiteral("radio") : QStringLiteral("radio none"));
+    });
+    QObject::connect(replies, &TReplies::antennasReceived, [&](const std::optional<TAntennas>& a) {
+        lenientHeard << (a ? "antennas" : "antennas none");
+    });
+    QObject::connect(replies, &TReplies::limitReceived,
+                     [&](const TBandLimit& l) { lenientHeard << limitText(l); });
+    QObject::connect(replies, &TReplies::firmwareReceived,
+                     [&](const QString& v) { lenientHeard << "firmware " + v; });
+    QObject::connect(replies, &TReplies::exactRadioReceived, [&](const std::optional<TRadioSetup>& r) {
+        exactHeard << (r ? QStringLiteral("radio") : QStringLiteral("radio none"));
+    });
+    QObject::connect(replies, &TReplies::exactAntennasReceived, [&](const std::optional<TAntennas>& a) {
+        exactHeard << (a ? "antennas" : "antennas none");
+    });
+    QObject::connect(replies, &TReplies::exactLimitReceived,
+                     [&](const std::optional<TBandLimit>& l) { exactHeard << limitText(l); });
+    QObject::connect(replies, &TReplies::exactFirmwareReceived,
+                     [&](const QString& v) { exactHeard << "firmware " + v; });
+    rig.port->arrive(line + '\r');
+    QCOMPARE(lenientHeard, lenient.isEmpty() ? QStringList() : QStringList{lenient});
+    QCOMPARE(exactHeard, exact.isEmpty() ? QStringList() : QStringList{exact});
+}
+
+// Through a noisy line a whole read takes only what the decoder holds, or fails naming the record.
+void TestDecoderSession::noiseNeverBecomesTheSetup_data()
+{
+    QTest::addColumn<bool>("once");
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<TNoise>("noise");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("failure");
+
+    const QByteArray radio = "TA8R";
+    const QByteArray antennas = "TA2R";
+    const QByteArray limit40 = "TAAR0151H00M05";
+    const TNoise lower = lowerDigit(1);
+    // The radio type's low digit: "Band Data" becomes "Undefined", a valid type.
+    const TNoise otherType = lowerDigit(15);
+    const QStringList twice{"07", "07", "0A", "0A", "1B", "1B"};
+
+    QTest::newRow("clean line") << false << radio << 0 << TNoise(loseLastDigit) << twice << "";
+    QTest::newRow("radio record, a digit lost")
+        << false << radio << 1 << TNoise(loseLastDigit)
+        << QStringList{"07", "07", "07", "0A", "0A", "1B", "1B"} << "";
+    QTest::newRow("radio record, another valid type")
+        << false << radio << 1 << otherType << QStringList{"07", "07", "07", "0A", "0A", "1B", "1B"} << "";
+    QTest::newRow("antennas, 6M's antenna one less")
+        << false << antennas << 1 << lower << QStringList{"07", "07", "0A", "0A", "0A", "1B", "1B"} << "";
+    // The damaged frame cannot say its band: the read waits for the rest, then asks again.
+    QTest::newRow("limit 40M, a digit lost") << false << limit40 << 1 << TNoise(loseLastDigit)
+                                             << QStringList{"07", "07", "0A", "0A", "1B", "1B", "1B"} << "";
+    QTest::newRow("limit 40M, another valid value")
+        << false << limit40 << 1 << lower << QStringList{"07", "07", "0A", "0A", "1B", "1B", "1B"} << "";
+    QTest::newRow("radio record, always damaged")
+        << false << radio << -1 << TNoise(loseLastDigit)
+        << QStringList(TDecoderSession::MaxReads, QStringLiteral("07"))
+        << "the decoder's radio setup could not be read cleanly";
+    QTest::newRow("antennas, never twice alike")
+        << false << antennas << -1 << TNoise([n = 0](const QByteArray& frame) mutable {
+               return lowerDigit(1 + 2 * (n++ % BAND_COUNT))(frame);
+           })
+        << QStringList{"07", "07"} + QStringList(TDecoderSession::MaxReads, QStringLiteral("0A"))
+        << "the decoder's antennas could not be read cleanly";
+    QTest::newRow("limit 40M, always damaged")
+        << false << limit40 << -1 << TNoise(loseLastDigit)
+        << QStringList{"07", "07", "0A", "0A"} + QStringList(TDecoderSession::MaxReads, QStringLiteral("1B"))
+        << "the decoder's limit 40M could not be read cleanly";
+    QTest::newRow("read once, clean line")
+        << true << radio << 0 << TNoise(loseLastDigit) << QStringList{"07", "0A", "1B"} << "";
+    QTest::newRow("read once, a damaged reply is still asked again")
+        << true << antennas << 1 << TNoise(loseLastDigit) << QStringList{"07", "0A", "0A", "1B"} << "";
+}
+
+void TestDecoderSession::noiseNeverBecomesTheSetup()
+{
+    QFETCH(bool, once);
+    QFETCH(QByteArray, where);
+    QFETCH(int, times);
+    QFETCH(TNoise, noise);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, failure);
+
+    TSessionRig rig;
+    if (once)
+        rig.session->setReadCheck(TReadCheck::Once);
+    TPlayedDecoder decoder(rig);
+    decoder.damageWhere = where;
+    decoder.damageLeft = times;
+    decoder.damage = noise;
+    const TSetupOutcome read = ReadWholeSetup(*rig.session, [&](TSetupJob) {
+        decoder.untilIdle();
+        return true;
+    });
+    QCOMPARE(decoder.requests, requests);
+    QCOMPARE(read.ok(), failure.isEmpty());
+    if (!read.ok()) {
+        QCOMPARE(read.Read.readFailure(), failure);
+        return;
+    }
+    const TDecoderConfig& held = decoder.model.config();
+    const TDecoderSetup& setup = read.Read.Setup;
+    QCOMPARE(Payload::radioRecord(*setup.Radio),
+             QByteArray(reinterpret_cast<const char*>(held.Radio.data()), int(held.Radio.size())));
+    for (int i = 0; i < BAND_COUNT; ++i) {
+        QCOMPARE((*setup.Antennas)[i], int(held.Antennas[i]));
+        QCOMPARE(setup.LimitsKHz[i], std::optional<int>(held.LimitsKHz[i]));
+    }
+}
+
+// What was written and reads back so is taken from one read; noise in that read is read again
+// rather than called a difference.
+void TestDecoderSession::readBackReadsAgainOnlyWhatDiffers()
+{
+    TSessionRig rig;
+    TPlayedDecoder decoder(rig);
+    TDecoderSetup wanted;
+    wanted.Antennas = TAntennas{1, 2, 2, 3, 4, 4, 5, 5, 6, 6, 7, 8};
+    wanted.LimitsKHz[4] = 7300;
+    decoder.damageWhere = "TAAR0151H00M05";
+    decoder.damageLeft = 1;
+    decoder.damage = lowerDigit(1);
+    bool wrote = false;
+    const TSetupOutcome restored = RestoreSetup(*rig.session, wanted, [&](TSetupJob job) {
+        // The damage is kept for the read-back.
+        if (job == TSetupJob::Write)
+            wrote = true;
+        decoder.untilIdle();
+        return true;
+    });
+    QVERIFY(wrote);
+    QCOMPARE(int(restored.Verdict), int(TSetupVerdict::Done));
+    QCOMPARE(decoder.requests, (QStringList{"09", "1C", "07", "0A", "1B", "1B"}));
+    QCOMPARE(decoder.damageLeft, 0);
+}
+
+// Before a restore asks, what differs from the file is read until two reads agree; what equals it
+// is taken from one read.
+void TestDecoderSession::restoreReadsAgainOnlyWhatDiffersFromTheFile()
+{
+    TSessionRig rig;
+    TPlayedDecoder decoder(rig);
+    TDecoderSetup file;
+    file.Antennas = TAntennas{1, 2, 2, 3, 4, 4, 5, 5, 6, 6, 7, 8};
+    file.LimitsKHz[4] = 7000;
+    const TSetupOutcome read = ReadBeforeRestore(*rig.session, file, [&](TSetupJob job) {
+        [&] { QCOMPARE(job, TSetupJob::Read); }();
+        decoder.untilIdle();
+        return true;
+    });
+    QVERIFY(read.ok());
+    QCOMPARE(decoder.requests, (QStringList{"07", "0A", "1B", "1B"}));
+    QCOMPARE(read.Read.Setup.LimitsKHz[4], std::optional<int>(7300));
+}
+
 void TestDecoderSession::readVerdicts_data()
 {
     QTest::addColumn<int>("answered");
@@ -594,10 +879,10 @@ void TestDecoderSession::readVerdicts_data()
     QTest::addColumn<QStringList>("requests");
 
     QTest::newRow("everything") << -1 << false << int(TSetupVerdict::Done) << ""
-                                << QStringList{"07", "0A", "1B"};
+                                << QStringList{"07", "07", "0A", "0A", "1B", "1B"};
     QTest::newRow("silent after the radio setup")
-        << 1 << false << int(TSetupVerdict::NotRead) << "the decoder did not send its antennas"
-        << QStringList{"07", "0A", "0A", "0A"};
+        << 2 << false << int(TSetupVerdict::NotRead) << "the decoder did not send its antennas"
+        << QStringList{"07", "07", "0A", "0A", "0A"};
     // The face stops waiting at once; nothing more is asked.
     QTest::newRow("interrupted") << -1 << true << int(TSetupVerdict::Interrupted) << "" << QStringList{"07"};
 }
@@ -670,7 +955,8 @@ void TestDecoderSession::restoreVerdicts_data()
            "send its radio setup";
     // Only the window has no table beside its line for the values left.
     QTest::newRow("other values read back")
-        << -1 << "" << false << true << int(TSetupVerdict::Differs) << writes + readBack
+        << -1 << "" << false << true << int(TSetupVerdict::Differs)
+        << writes + QStringList{"07", "0A", "1B", "1B"}
         << "Restore from station.json not verified: the decoder holds other values: Limit 20M (kHz): decoder "
            "14000, file 14350"
         << "restore from station.json not verified: the decoder holds other values";

@@ -1,7 +1,6 @@
 // tolvane-cli as a user runs it, against the decoder emulator: every command's output and exit
 // code, bad input that never reaches the wire, ports that do not open, Ctrl+C and SIGTERM in every
-// wait, a decoder that falls silent, watch, and the program's libraries. Prints the time of
-// "probe" and "show" at 57600 and 1200 bit/s.
+// wait, a decoder that falls silent, a noisy line, watch, and the program's libraries.
 
 #include "decoder/SetupFile.h"
 #include "emulator/StateFile.h"
@@ -10,7 +9,6 @@
 #include "support/PtyPair.h"
 #include "support/Ser2netProcess.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -143,6 +141,7 @@ private slots:
     void probeAndShow();
     void showOverTcp();
     void backupSetDiffRestore();
+    void noisyLineNeverSavesOtherValues();
     void restoreAsksAndResetToo();
     void badInputNeverReachesTheWire_data();
     void badInputNeverReachesTheWire();
@@ -171,8 +170,8 @@ private slots:
     void fileSizeLimit();
     void restoreOfWhatTheDecoderHolds();
     void secondClientOfTheEmulator();
-    void timings_data();
-    void timings();
+    void answersAtTheFirstAndLastRate_data();
+    void answersAtTheFirstAndLastRate();
 };
 
 // The programs without a window link no GUI library at all, not even one left unused.
@@ -284,6 +283,48 @@ void TestE2eCli::backupSetDiffRestore()
     const TRun same = runCli(decoder.at({"diff", backup}));
     QCOMPARE(same.Exit, 0);
     QCOMPARE(same.Out, QString());
+}
+
+// A line that changes bytes: a backup either holds exactly what the decoder holds or fails naming
+// what it could not read cleanly, and leaves no file.
+void TestE2eCli::noisyLineNeverSavesOtherValues()
+{
+    int saved = 0;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        TDecoder decoder;
+        QVERIFY2(decoder.start({"--quiet-live", "--garble", "2", "--seed", seed}),
+                 qPrintable(decoder.emulator.errorString()));
+        const QString backup = decoder.dir.filePath("station.json");
+        const TRun run = runCli(decoder.at({"backup", "--rate", "19200", backup}));
+        if (run.Exit != 0) {
+            QCOMPARE(run.Exit, 1);
+            QVERIFY2(run.Err.contains(QRegularExpression("could not be read cleanly|did not send its")),
+                     qPrintable(run.Err));
+            QVERIFY(!QFileInfo::exists(backup));
+            continue;
+        }
+        ++saved;
+        const TSetupReadResult file = LoadSetupFile(backup);
+        QVERIFY2(file.Setup, qPrintable(file.Error));
+        const TDecoderConfig held = decoder.config();
+        QCOMPARE(Payload::radioRecord(*file.Setup->Radio),
+                 QByteArray(reinterpret_cast<const char*>(held.Radio.data()), int(held.Radio.size())));
+        for (int i = 0; i < BAND_COUNT; ++i) {
+            QCOMPARE((*file.Setup->Antennas)[i], int(held.Antennas[i]));
+            QCOMPARE(file.Setup->LimitsKHz[i], std::optional<int>(held.LimitsKHz[i]));
+        }
+    }
+    // Noise at this level costs retries, not the backup.
+    QVERIFY(saved > 0);
+
+    // A line known to be clean may be read once.
+    TDecoder clean;
+    QVERIFY2(clean.start({"--quiet-live"}), qPrintable(clean.emulator.errorString()));
+    const QString backup = clean.dir.filePath("station.json");
+    QCOMPARE(runCli(clean.at({"backup", "--rate", "19200", "--read-once", backup})).Exit, 0);
+    const auto reads = [&] { return clean.emulator.requestLog().filter(QRegularExpression("^(07|0A|1B)$")); };
+    QVERIFY(QTest::qWaitFor([&] { return reads().size() >= 3; }, RunTimeoutMs));
+    QCOMPARE(reads(), QStringList({"07", "0A", "1B"}));
 }
 
 void TestE2eCli::restoreAsksAndResetToo()
@@ -980,7 +1021,7 @@ void TestE2eCli::secondClientOfTheEmulator()
              qPrintable(second.Err));
 }
 
-void TestE2eCli::timings_data()
+void TestE2eCli::answersAtTheFirstAndLastRate_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("rate");
@@ -992,7 +1033,9 @@ void TestE2eCli::timings_data()
                                                        << "1200";
 }
 
-void TestE2eCli::timings()
+// The search finds the decoder at the first rate it tries and at the last (scripts/measure-idle
+// prints how long the commands take).
+void TestE2eCli::answersAtTheFirstAndLastRate()
 {
     QFETCH(QString, command);
     QFETCH(QString, rate);
@@ -1002,12 +1045,8 @@ void TestE2eCli::timings()
     if (command == "probe")
         QCOMPARE(runCli({"probe", "--quiet", "--port", emulator.path()}).Out,
                  "rate " + rate + "\nfirmware 1.07\n");
-    QElapsedTimer timer;
-    timer.start();
     const TRun run = runCli({command, "--quiet", "--port", emulator.path()});
-    const qint64 ms = timer.elapsed();
     QCOMPARE(run.Exit, 0);
-    qInfo("tolvane-cli %s at %s bit/s, start to exit: %lld ms", qPrintable(command), qPrintable(rate), ms);
 }
 
 QTEST_GUILESS_MAIN(TestE2eCli)

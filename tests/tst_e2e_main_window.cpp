@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,8 +147,8 @@ class TestE2eMainWindow : public QObject
 private slots:
     void connectAndWatch_data() { addTransportRows(); }
     void connectAndWatch();
-    void connectTimings_data();
-    void connectTimings();
+    void connectReadsEveryPage_data();
+    void connectReadsEveryPage();
     void hangUpTurnsLampRedAndNewDecoderIsFound();
     void pulledPortComesBackWithoutAClick();
     void remoteServerStopsAndComesBack();
@@ -188,9 +187,9 @@ void TestE2eMainWindow::connectAndWatch()
                               ReplyTimeoutMs);
 }
 
-// Figures, printed rather than asserted: from the click to the log line, and from the first
-// answer to all three pages filled.
-void TestE2eMainWindow::connectTimings_data()
+// A click on the port connects at the decoder's rate, wherever it lies in the search, and all three
+// pages are read (scripts/measure-idle prints how long that takes).
+void TestE2eMainWindow::connectReadsEveryPage_data()
 {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<bool>("remote");
@@ -199,40 +198,22 @@ void TestE2eMainWindow::connectTimings_data()
     QTest::newRow("19200, RFC 2217 through ser2net") << QString("19200") << true;
 }
 
-void TestE2eMainWindow::connectTimings()
+void TestE2eMainWindow::connectReadsEveryPage()
 {
     QFETCH(QString, rate);
     QFETCH(bool, remote);
-    const QString connectedLine = "Connected at " + rate + " baud";
     TStation station;
     QVERIFY2(station.start({"--rate", rate, "--quiet-live"}, remote), qPrintable(station.error));
     TWindow window(station.port);
     QVERIFY(QTest::qWaitFor([&] { return window.ports->count() >= 2; }, ReplyTimeoutMs));
-
-    // The log is written from inside the connection sequence: note when each line appears.
-    QElapsedTimer clock;
-    QMap<QString, qint64> appeared;
-    auto* log = window.child<QPlainTextEdit>("MsgMemo");
-    connect(log, &QPlainTextEdit::textChanged, this, [&] {
-        const QStringList lines = window.form.logLines();
-        if (!lines.isEmpty() && !appeared.contains(lines.last()))
-            appeared.insert(lines.last(), clock.elapsed());
-    });
-    clock.start();
     window.ports->setCurrentRow(window.ports->count() - 1);
     QTest::keyClick(window.ports, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(appeared.contains("Upper limit for 6M received") &&
-                                 appeared.contains("Antenna configuration received") &&
-                                 appeared.contains("Radio configuration received"),
+    const auto logged = [&](const char* line) { return window.form.logLines().contains(QString(line)); };
+    QTRY_VERIFY_WITH_TIMEOUT(logged("Upper limit for 6M received") &&
+                                 logged("Antenna configuration received") &&
+                                 logged("Radio configuration received"),
                              ConnectTimeoutMs);
-    const qint64 connected = appeared.value(connectedLine, -1);
-    QVERIFY(connected >= 0);
-    const qint64 filled = std::max({appeared.value("Upper limit for 6M received"),
-                                    appeared.value("Antenna configuration received"),
-                                    appeared.value("Radio configuration received")});
-    qInfo("%s: click to \"%s\": %lld ms; first answer to all pages filled: %lld ms",
-          remote ? "RFC 2217 through ser2net" : "pseudo-terminal", qPrintable(connectedLine), connected,
-          filled - connected);
+    QVERIFY(window.form.logLines().contains("Connected at " + rate + " baud"));
 }
 
 // ser2net over TLS with client certificates in front of the emulator: the operator it lets in

@@ -1,6 +1,6 @@
 // The "File" menu of the real window on the real serial port against the decoder emulator: a backup
 // restored after every setting changed, a partial file, a decoder that stops answering in the middle
-// of a restore; with the times of a backup and a restore at 57600 bit/s.
+// of a restore.
 
 #include "decoder/DecoderSession.h"
 #include "decoder/SetupFile.h"
@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -178,10 +177,7 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     const QStringList pagesBefore = window.pages();
 
     window.files.AnswerFile(backup);
-    QElapsedTimer backupTime;
-    backupTime.start();
     window.form.mnuSaveSetupClick();
-    const qint64 backupMs = backupTime.elapsed();
     QCOMPARE(window.lastLog(), QString("Setup saved to backup.json"));
     const TSetupReadResult saved = LoadSetupFile(backup);
     QVERIFY2(saved.Setup, qPrintable(saved.Error));
@@ -197,7 +193,6 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     window.files.AnswerFile(backup);
     window.files.AnswerRestore(true);
     window.form.mnuRestoreSetupClick();
-    const qint64 restoreMs = window.files.RestoreAnswered.elapsed();
     QCOMPARE(window.lastLog(),
              QString("Restored from backup.json: radio setup, antennas, 12 band limits; verified"));
     QCOMPARE(window.files.RestoreParts, QString("radio setup, antennas, 12 band limits"));
@@ -224,10 +219,6 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     window.form.mnuCompareClick();
     QCOMPARE(window.files.Comparisons.last().size(), 1);
     QCOMPARE(window.lastLog(), QString("Compared with backup.json: 1 difference"));
-    qInfo("backup at 57600 bit/s, menu to file written: %lld ms (target under 1000 ms)", backupMs);
-    qInfo("restore of radio setup, antennas and 12 limits at 57600 bit/s, Yes to verified: %lld ms "
-          "(target under 3000 ms)",
-          restoreMs);
 }
 
 void TestE2eSetupFiles::partialFileWritesOnlyItsSection()

@@ -375,6 +375,10 @@ TOLVANE_LANG bewirkt dasselbe.
         <source>the decoder stopped answering</source>
         <translation>der Decoder antwortet nicht mehr</translation>
     </message>
+    <message>
+        <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
+        <translation>Jeden Teil der Einstellungen aus einem fehlerfreien Lesen übernehmen statt aus zwei übereinstimmenden (für eine Leitung, die sicher störungsfrei ist).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -868,6 +872,14 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>the read stopped</source>
         <translation>das Lesen wurde angehalten</translation>
+    </message>
+    <message>
+        <source>limits %1</source>
+        <translation>Grenzen %1</translation>
+    </message>
+    <message>
+        <source>the decoder&apos;s %1 could not be read cleanly</source>
+        <translation>nicht fehlerfrei gelesen: %1</translation>
     </message>
 </context>
 <context>

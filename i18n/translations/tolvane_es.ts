@@ -375,6 +375,10 @@ TOLVANE_LANG hace lo mismo.
         <source>the decoder stopped answering</source>
         <translation>el decodificador dejó de responder</translation>
     </message>
+    <message>
+        <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
+        <translation>Tomar cada parte de la configuración de una sola lectura limpia en lugar de dos que coincidan (para una línea que se sabe libre de ruido).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -868,6 +872,14 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>the read stopped</source>
         <translation>la lectura se detuvo</translation>
+    </message>
+    <message>
+        <source>limits %1</source>
+        <translation>límites %1</translation>
+    </message>
+    <message>
+        <source>the decoder&apos;s %1 could not be read cleanly</source>
+        <translation>no se pudo leer sin errores: %1</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,10 @@ TOLVANE_LANG でも同じです。
         <source>the decoder stopped answering</source>
         <translation>デコーダーが応答しなくなりました</translation>
     </message>
+    <message>
+        <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
+        <translation>設定の各レコードを、一致する2回の読み取りではなく1回の正しい読み取りから取得します（雑音がないと分かっている回線向け）。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -865,6 +869,14 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>the read stopped</source>
         <translation>読み出しが止まりました</translation>
+    </message>
+    <message>
+        <source>limits %1</source>
+        <translation>上限 %1</translation>
+    </message>
+    <message>
+        <source>the decoder&apos;s %1 could not be read cleanly</source>
+        <translation>%1を正しく読み取れませんでした</translation>
     </message>
 </context>
 <context>

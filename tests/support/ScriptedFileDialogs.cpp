@@ -32,7 +32,6 @@ bool TScriptedFileDialogs::AskRestore(const QString&, const QString& parts,
         return false;
     const bool yes = RestoreAnswers.front();
     RestoreAnswers.pop_front();
-    RestoreAnswered.start();
     return yes;
 }
 

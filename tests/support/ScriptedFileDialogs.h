@@ -4,7 +4,6 @@
 
 #include "dialogs/FileDialogs.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 
 #include <deque>
@@ -35,8 +34,6 @@ public:
     QList<QList<TSetupDifference>> Comparisons;
     QStringList ProgressTitles;
     bool ProgressOpen = false;
-    // Started when the restore question is answered.
-    QElapsedTimer RestoreAnswered;
 
 private:
     std::deque<QString> Files;
