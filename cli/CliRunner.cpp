@@ -173,10 +173,12 @@ std::optional<bool> TCliRunner::ask(const QString& question)
 int TCliRunner::listPorts()
 {
     TSystemPortLister lister;
+    // As the window lists them; the serial number, which tells two alike adapters apart, after a tab.
     for (const TPortInfo& port : lister.ports()) {
-        const QString description = PortDescription(port);
-        m_out << port.name << (description.isEmpty() ? QString() : QStringLiteral("\t") + description)
-              << '\n';
+        m_out << PortListText(port);
+        if (!port.serialNumber.isEmpty())
+            m_out << QStringLiteral("\tserial ") << port.serialNumber;
+        m_out << '\n';
     }
     m_out.flush();
     return Cli::ExitDone;

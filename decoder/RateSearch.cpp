@@ -12,6 +12,15 @@ int TRateSearch::rate() const
     return m_found ? QByteArray(LinkRateNames[m_baudIndex]).toInt() : 0;
 }
 
+QString TRateSearch::triedRates() const
+{
+    const int first = m_onlyOne ? m_baudIndex : BAUD_INDEX_LAST;
+    QString rates = QString::fromLatin1(LinkRateNames[first]);
+    if (m_baudIndex != first)
+        rates += QStringLiteral(" to ") + QString::fromLatin1(LinkRateNames[m_baudIndex]);
+    return rates + QStringLiteral(" baud");
+}
+
 void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)
 {
     prepare(address, onlyBaudIndex);

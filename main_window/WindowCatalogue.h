@@ -46,6 +46,11 @@ constexpr const char* LimitError =
 // A raw network link cannot set the far port's rate: the rate search found no rate of its own.
 constexpr const char* ConnectedRemoteRate =
     QT_TRANSLATE_NOOP("Texts", "Connected (rate set at the remote end)");
+// The File menu (in a box) and the pages' buttons (in the log) before the decoder answers; the
+// main window's own text (tr).
+constexpr const char* NotConnected =
+    QT_TRANSLATE_NOOP("TfmMain", "The decoder must be connected first: choose its port under Connection and "
+                                 "wait until the lamp says Connected.");
 constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
 // Spoken after a write's confirmation: the page keeps showing what it last read until Load, so a
 // listener would otherwise take the old value for the new one, or Save it back over a reset.

@@ -118,6 +118,8 @@ private slots:
     void linkAsksAWatchingListerOnChange();
     void describe_data();
     void describe();
+    void listText_data();
+    void listText();
     void systemListerPutsExtraPortsLast();
 };
 
@@ -141,7 +143,10 @@ void tst_port_lister::listsSerialPortsWithWhatTheyAre()
     QCOMPARE(names(ports), (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"}));
     QCOMPARE(ports[0], (TPortInfo{"/dev/ttyACM0", Gps.product, Gps.manufacturer, {}}));
     QCOMPARE(ports[1], (TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}));
-    QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}}));
+    QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}, true}));
+    // As the window and "tolvane-cli ports" list them.
+    QCOMPARE(PortListText(ports[1]), QString("/dev/ttyUSB0 - FT232R USB UART (FTDI)"));
+    QCOMPARE(PortListText(ports[2]), QString("/dev/ttyS0 - built-in serial port"));
 }
 
 void tst_port_lister::scanFollowsChangesAndReadsDetailsOnlyThen()
@@ -263,6 +268,31 @@ void tst_port_lister::describe()
     QFETCH(TPortInfo, port);
     QFETCH(QString, description);
     QCOMPARE(PortDescription(port), description);
+}
+
+void tst_port_lister::listText_data()
+{
+    QTest::addColumn<TPortInfo>("port");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("product and maker; the serial number stays out")
+        << TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}
+        << "/dev/ttyUSB0 - FT232R USB UART (FTDI)";
+    QTest::newRow("product only") << TPortInfo{"COM3", "USB Serial Port", {}, {}} << "COM3 - USB Serial Port";
+    QTest::newRow("maker only") << TPortInfo{"/dev/ttyACM0", {}, "u-blox AG", {}}
+                                << "/dev/ttyACM0 - u-blox AG";
+    QTest::newRow("built-in") << TPortInfo{"/dev/ttyS0", {}, {}, {}, true}
+                              << "/dev/ttyS0 - built-in serial port";
+    QTest::newRow("what an adapter says wins over built-in")
+        << TPortInfo{"/dev/ttyS4", "Exar UART", {}, {}, true} << "/dev/ttyS4 - Exar UART";
+    QTest::newRow("nothing known") << TPortInfo{"/tmp/ttyV0", {}, {}, "A10K3X9B"} << "/tmp/ttyV0";
+}
+
+void tst_port_lister::listText()
+{
+    QFETCH(TPortInfo, port);
+    QFETCH(QString, text);
+    QCOMPARE(PortListText(port), text);
 }
 
 void tst_port_lister::systemListerPutsExtraPortsLast()
