@@ -60,7 +60,8 @@ QString overview()
         QString usage = QString::fromLatin1(info.Name);
         if (*info.Arguments)
             usage += QLatin1Char(' ') + QString::fromLatin1(info.Arguments);
-        text += QStringLiteral("  %1\n      %2\n").arg(usage, QCoreApplication::translate("Cli", info.Summary));
+        text +=
+            QStringLiteral("  %1\n      %2\n").arg(usage, QCoreApplication::translate("Cli", info.Summary));
     }
     text += QCoreApplication::translate(
         "Cli",

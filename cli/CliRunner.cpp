@@ -177,7 +177,8 @@ int TCliRunner::listPorts()
     for (const TPortInfo& port : lister.ports()) {
         m_out << PortListText(port);
         if (!port.serialNumber.isEmpty())
-            m_out << QStringLiteral("\tserial ") << port.serialNumber;
+            m_out << QLatin1Char('\t') << QCoreApplication::translate("PortLister", "serial ")
+                  << port.serialNumber;
         m_out << '\n';
     }
     m_out.flush();

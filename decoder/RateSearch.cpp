@@ -15,10 +15,10 @@ int TRateSearch::rate() const
 QString TRateSearch::triedRates() const
 {
     const int first = m_onlyOne ? m_baudIndex : BAUD_INDEX_LAST;
-    QString rates = QString::fromLatin1(LinkRateNames[first]);
-    if (m_baudIndex != first)
-        rates += QStringLiteral(" to ") + QString::fromLatin1(LinkRateNames[m_baudIndex]);
-    return rates + QStringLiteral(" baud");
+    const QString fastest = QString::fromLatin1(LinkRateNames[first]);
+    if (m_baudIndex == first)
+        return tr("%1 baud").arg(fastest);
+    return tr("%1 to %2 baud").arg(fastest, QString::fromLatin1(LinkRateNames[m_baudIndex]));
 }
 
 void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)

@@ -1,5 +1,6 @@
 #include "dialogs/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -78,55 +79,67 @@ namespace HelpTexts {
 QStringList keyboardShortcuts()
 {
     return {
-        QStringLiteral("Up and Down, Home and End in the Connection list: move the highlight"),
-        QStringLiteral("Enter or Space in the Connection list: connect to the highlighted port "
-                       "(\"Disable\" closes the port)"),
-        QStringLiteral("Menu key or Shift+F10 in the Connection list: add a network port"),
-        QStringLiteral("Ctrl+PageDown or Ctrl+Tab: next page"),
-        QStringLiteral("Ctrl+PageUp or Ctrl+Shift+Tab: previous page"),
-        QStringLiteral("Alt with an underlined letter or digit: go to that field or press that button"),
-        QStringLiteral("Tab and Shift+Tab: next and previous field"),
-        QStringLiteral("Enter on the Antennas page: Save"),
-        QStringLiteral("Enter or Space on a band limit: enter its upper limit"),
-        QStringLiteral("Arrow keys in Target: the next or previous target"),
-        QStringLiteral("Ctrl+S: Save Setup to File"),
-        QStringLiteral("Ctrl+O: Restore Setup from File"),
-        QStringLiteral("Ctrl+D: Compare with File"),
-        QStringLiteral("Ctrl+Q: Quit"),
-        QStringLiteral("F1: Getting started"),
-        QStringLiteral("Alt+F: the File menu; Alt+H: the Help menu"),
-        QStringLiteral("Escape: close a window like this one"),
+        QCoreApplication::translate("HelpTexts",
+                                    "Up and Down, Home and End in the Connection list: move the highlight"),
+        QCoreApplication::translate("HelpTexts",
+                                    "Enter or Space in the Connection list: connect to the highlighted port "
+                                    "(\"Disable\" closes the port)"),
+        QCoreApplication::translate("HelpTexts",
+                                    "Menu key or Shift+F10 in the Connection list: add a network port"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+PageDown or Ctrl+Tab: next page"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+PageUp or Ctrl+Shift+Tab: previous page"),
+        QCoreApplication::translate(
+            "HelpTexts", "Alt with an underlined letter or digit: go to that field or press that button"),
+        QCoreApplication::translate("HelpTexts", "Tab and Shift+Tab: next and previous field"),
+        QCoreApplication::translate("HelpTexts", "Enter on the Antennas page: Save"),
+        QCoreApplication::translate("HelpTexts", "Enter or Space on a band limit: enter its upper limit"),
+        QCoreApplication::translate("HelpTexts", "Arrow keys in Target: the next or previous target"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+S: Save Setup to File"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+O: Restore Setup from File"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+D: Compare with File"),
+        QCoreApplication::translate("HelpTexts", "Ctrl+Q: Quit"),
+        QCoreApplication::translate("HelpTexts", "F1: Getting started"),
+        QCoreApplication::translate("HelpTexts", "Alt+F: the File menu; Alt+H: the Help menu"),
+        QCoreApplication::translate("HelpTexts", "Escape: close a window like this one"),
     };
 }
 
 QStringList gettingStarted()
 {
     return {
-        QStringLiteral("1. Plug in the decoder. Its serial port appears in the Connection list within a "
-                       "second, with what the adapter is (with --demo, choose \"Demo decoder\")."),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "HelpTexts", "1. Plug in the decoder. Its serial port appears in the Connection list within a "
+                         "second, with what the adapter is (with --demo, choose \"Demo decoder\")."),
+        QCoreApplication::translate(
+            "HelpTexts",
             "2. Choose the decoder's port: click it, or highlight it and press Enter. The lamp "
             "counts the rates down and turns green; the log says at which rate, and the three "
             "pages are read from the decoder. When no decoder answers, the log says what to check."),
-        QStringLiteral("3. Edit a page (Radio, Antennas, Band Limits) and press \"Save\"; \"Load\" reads "
-                       "it back from the decoder."),
-        QStringLiteral("4. Keep a copy of the whole setup with File, Save Setup to File (Ctrl+S); Restore "
-                       "Setup from File writes it back."),
+        QCoreApplication::translate(
+            "HelpTexts", "3. Edit a page (Radio, Antennas, Band Limits) and press \"Save\"; \"Load\" reads "
+                         "it back from the decoder."),
+        QCoreApplication::translate(
+            "HelpTexts", "4. Keep a copy of the whole setup with File, Save Setup to File (Ctrl+S); Restore "
+                         "Setup from File writes it back."),
     };
 }
 
 QStringList about(const QString& version, const QString& installedDocs)
 {
     QStringList lines = {
-        QStringLiteral("Tolvane Decoder Setup %1").arg(version),
-        QStringLiteral("Sets up the Tolvane band decoder over a serial port: the radio setup, the default "
-                       "antenna of each band and each band's upper limit."),
-        QStringLiteral("Licence: not published yet; until it is, all rights are reserved."),
-        QStringLiteral("Manual pages: man tolvane-setup, man tolvane-cli, man tolvane-emulator"),
+        QCoreApplication::translate("HelpTexts", "Tolvane Decoder Setup %1").arg(version),
+        QCoreApplication::translate(
+            "HelpTexts", "Sets up the Tolvane band decoder over a serial port: the radio setup, the default "
+                         "antenna of each band and each band's upper limit."),
+        QCoreApplication::translate("HelpTexts",
+                                    "Licence: not published yet; until it is, all rights are reserved."),
+        QCoreApplication::translate("HelpTexts",
+                                    "Manual pages: man tolvane-setup, man tolvane-cli, man tolvane-emulator"),
     };
     lines << (installedDocs.isEmpty()
-                  ? QStringLiteral("README.md: in the top folder of the source")
-                  : QStringLiteral("Copyright and changes: %1; README.md: in the top folder of the source")
+                  ? QCoreApplication::translate("HelpTexts", "README.md: in the top folder of the source")
+                  : QCoreApplication::translate(
+                        "HelpTexts", "Copyright and changes: %1; README.md: in the top folder of the source")
                         .arg(installedDocs));
     return lines;
 }

@@ -21,7 +21,7 @@ QString PortSummary(const TPortInfo& port)
         return QStringLiteral("%1 (%2)").arg(port.product, port.manufacturer);
     if (!port.product.isEmpty() || !port.manufacturer.isEmpty())
         return port.product + port.manufacturer;
-    return port.builtIn ? QStringLiteral("built-in serial port") : QString();
+    return port.builtIn ? QCoreApplication::translate("PortLister", "built-in serial port") : QString();
 }
 
 QString PortListText(const TPortInfo& port)

@@ -125,11 +125,10 @@ void TfmMain::CommListBoxClick()
 void TfmMain::reportNoAnswer()
 {
     // The lamp only turns red: the log says what was tried and what to look at.
-    const QString tried =
-        Comm->portSetsRate() ? QStringLiteral(" at ") + RateSearch->triedRates() : QString();
-    LogMessage(QStringLiteral("No decoder answered on %1 as radio %2%3. Check that this is the decoder's "
-                              "port, that its cable is plugged in and the decoder has power, and that "
-                              "the Radio page's Number is the decoder's radio number.")
+    const QString tried = Comm->portSetsRate() ? tr(" at ") + RateSearch->triedRates() : QString();
+    LogMessage(tr("No decoder answered on %1 as radio %2%3. Check that this is the decoder's port, that its "
+                  "cable is plugged in and the decoder has power, and that the Radio page's Number is the "
+                  "decoder's radio number.")
                    .arg(m_searchedPort)
                    .arg(DeviceAddress - ADDRESS_BASE)
                    .arg(tried));
@@ -222,14 +221,14 @@ void TfmMain::refreshPortList()
 
 QString TfmMain::demoEntryText(const QString& name)
 {
-    return QStringLiteral("Demo decoder (%1)").arg(name);
+    return tr("Demo decoder (%1)").arg(name);
 }
 
 void TfmMain::setDemoPort(const QString& name)
 {
     m_demoPort = name;
     Comm->addPort(name);
-    LogMessage(QStringLiteral("Choose the demo decoder in the Connection list to connect"));
+    LogMessage(tr("Choose the demo decoder in the Connection list to connect"));
 }
 
 QListWidgetItem* TfmMain::portEntry(const TPortInfo& port) const
@@ -241,9 +240,10 @@ QListWidgetItem* TfmMain::portEntry(const TPortInfo& port) const
     auto* item = new QListWidgetItem(text);
     item->setData(PortNameRole, port.name);
     if (demo)
-        item->setData(PortShortTextRole, QStringLiteral("Demo (%1)").arg(port.name));
-    const QString serial =
-        port.serialNumber.isEmpty() ? QString() : QStringLiteral("serial ") + port.serialNumber;
+        item->setData(PortShortTextRole, tr("Demo (%1)").arg(port.name));
+    const QString serial = port.serialNumber.isEmpty()
+                               ? QString()
+                               : QCoreApplication::translate("PortLister", "serial ") + port.serialNumber;
     item->setToolTip(serial.isEmpty() ? text : text + QLatin1Char('\n') + serial);
     item->setData(Qt::AccessibleDescriptionRole, serial);
     return item;

@@ -23,9 +23,9 @@ QString installedDocs()
 
 void TfmMain::setupHelpMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* menu = menuBar()->addMenu(tr("&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
-    menu->setAccessibleName(QStringLiteral("Help"));
+    menu->setAccessibleName(tr("Help"));
     struct TItem
     {
         const char* name;
@@ -34,12 +34,12 @@ void TfmMain::setupHelpMenu()
         THelpTopic topic;
     };
     const TItem items[] = {
-        {"actKeyboardShortcuts", "&Keyboard shortcuts", {}, THelpTopic::Keys},
-        {"actGettingStarted", "&Getting started", QKeySequence(Qt::Key_F1), THelpTopic::Start},
-        {"actAbout", "&About", {}, THelpTopic::About},
+        {"actKeyboardShortcuts", QT_TR_NOOP("&Keyboard shortcuts"), {}, THelpTopic::Keys},
+        {"actGettingStarted", QT_TR_NOOP("&Getting started"), QKeySequence(Qt::Key_F1), THelpTopic::Start},
+        {"actAbout", QT_TR_NOOP("&About"), {}, THelpTopic::About},
     };
     for (const TItem& item : items) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(tr(item.text));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.keys);
         connect(action, &QAction::triggered, this, [this, topic = item.topic] { showHelp(topic); });
@@ -52,18 +52,16 @@ void TfmMain::showHelp(THelpTopic topic)
     if (!window) {
         switch (topic) {
         case THelpTopic::Keys:
-            window = new THelpWindow(QStringLiteral("Keyboard shortcuts"),
-                                     QStringLiteral("The keys of the main window:"),
+            window = new THelpWindow(tr("Keyboard shortcuts"), tr("The keys of the main window:"),
                                      HelpTexts::keyboardShortcuts(), this);
             break;
         case THelpTopic::Start:
-            window = new THelpWindow(QStringLiteral("Getting started"),
-                                     QStringLiteral("Four steps to the decoder's setup:"),
+            window = new THelpWindow(tr("Getting started"), tr("Four steps to the decoder's setup:"),
                                      HelpTexts::gettingStarted(), this);
             break;
         case THelpTopic::About:
             window = new THelpWindow(
-                QStringLiteral("About Tolvane Decoder Setup"), QStringLiteral("What this tool is:"),
+                tr("About Tolvane Decoder Setup"), tr("What this tool is:"),
                 HelpTexts::about(QCoreApplication::applicationVersion(), installedDocs()), this);
             break;
         }

@@ -33,7 +33,7 @@ bool TfmMain::pageLinkReady()
     // The reads right after the first answer (lsLoading) count as connected.
     if (LinkState == lsConnected || LinkState == lsLoading)
         return true;
-    LogMessage(QString::fromLatin1(Texts::NotConnected));
+    LogMessage(tr(Texts::NotConnected));
     return false;
 }
 
@@ -53,7 +53,7 @@ void TfmMain::markValuesRead(QGroupBox* page, bool read)
     if (!page->property(plainTitle).isValid())
         page->setProperty(plainTitle, page->title());
     const QString title = page->property(plainTitle).toString();
-    page->setTitle(read ? title : title + QStringLiteral(" (not read yet)"));
+    page->setTitle(read ? title : tr("%1 (not read yet)").arg(title));
 }
 
 bool TfmMain::readCivByte(std::uint8_t& civ)
