@@ -63,9 +63,7 @@ int main(int argc, char* argv[])
         if (!dataDir.isEmpty() && QDir().mkpath(dataDir))
             arguments << QStringLiteral("--state")
                       << QDir(dataDir).filePath(QStringLiteral("demo-decoder.state"));
-        if (demo->start(arguments)) {
-            extraPorts.append(demo->portName());
-        } else {
+        if (!demo->start(arguments)) {
             demoError =
                 QCoreApplication::translate("main", "Demo decoder not started: ") + demo->errorString();
             std::fprintf(stderr, "%s\n", qPrintable(demoError));
@@ -77,6 +75,8 @@ int main(int argc, char* argv[])
     window.setDialogs(&dialogs);
     TAppFileDialogs fileDialogs(&window);
     window.setFileDialogs(&fileDialogs);
+    if (demo && demo->isRunning())
+        window.setDemoPort(demo->portName());
     window.placeOnScreen();
     window.show();
     if (!demoError.isEmpty())

@@ -57,17 +57,20 @@ QString overview()
         "Cli", "Usage: tolvane-cli COMMAND [options] [arguments]\n"
                "Reads and changes the setup of a Tolvane band decoder from the command line.\n\n"
                "Commands:\n");
-    for (const TCommandInfo& info : Commands)
-        text += QStringLiteral("  %1 %2\n      %3\n")
-                    .arg(QString::fromLatin1(info.Name), QString::fromLatin1(info.Arguments),
-                         QCoreApplication::translate("Cli", info.Summary));
+    for (const TCommandInfo& info : Commands) {
+        QString usage = QString::fromLatin1(info.Name);
+        if (*info.Arguments)
+            usage += QLatin1Char(' ') + QString::fromLatin1(info.Arguments);
+        text +=
+            QStringLiteral("  %1\n      %2\n").arg(usage, QCoreApplication::translate("Cli", info.Summary));
+    }
     text += QCoreApplication::translate(
         "Cli",
         "\n\"tolvane-cli COMMAND --help\" tells more. Exit codes: 0 done; 1 the decoder did not "
         "answer,\nrefused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be "
-        "opened;\n130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at "
-        "once,\na write after the step under way (a second signal: at once), and the messages say what "
-        "was written.\n");
+        "opened;\n130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM. A signal ends a question or a wait "
+        "at once;\na write under way still ends (a second signal ends that wait too), and the messages "
+        "say what\nwas written.\n");
     text += QCoreApplication::translate(
         "Cli", "--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses "
                "the catalogue FILE.qm;\nTOLVANE_LANG does the same.\n");
@@ -290,8 +293,8 @@ TCliParse ParseCliArguments(const QStringList& arguments)
     if (readsSetup)
         parser.addOption(readOnce);
     if (*info->Arguments)
-        parser.addPositionalArgument(QStringLiteral("arguments"), QString::fromLatin1(info->Arguments),
-                                     QString::fromLatin1(info->Arguments));
+        parser.addPositionalArgument(QString::fromLatin1(info->Arguments),
+                                     QCoreApplication::translate("Cli", info->Summary));
 
     QStringList argv = markNegativeNumbers(arguments);
     argv.first() = QStringLiteral("tolvane-cli ") + argv.first();

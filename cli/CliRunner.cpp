@@ -243,10 +243,13 @@ std::optional<bool> TCliRunner::ask(const QString& question)
 int TCliRunner::listPorts()
 {
     TSystemPortLister lister;
+    // As the window lists them; the serial number, which tells two alike adapters apart, after a tab.
     for (const TPortInfo& port : lister.ports()) {
-        const QString description = PortDescription(port);
-        m_out << port.name << (description.isEmpty() ? QString() : QStringLiteral("\t") + description)
-              << '\n';
+        m_out << PortListText(port);
+        if (!port.serialNumber.isEmpty())
+            m_out << QLatin1Char('\t') << QCoreApplication::translate("PortLister", "serial ")
+                  << port.serialNumber;
+        m_out << '\n';
     }
     m_out.flush();
     return Cli::ExitDone;

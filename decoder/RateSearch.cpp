@@ -30,6 +30,15 @@ int TRateSearch::rate() const
     return m_found ? LinkRates[m_baudIndex] : 0;
 }
 
+QString TRateSearch::triedRates() const
+{
+    const int first = m_onlyOne ? m_baudIndex : BAUD_INDEX_LAST;
+    const QString fastest = QString::fromLatin1(LinkRateNames[first]);
+    if (m_baudIndex == first)
+        return tr("%1 baud").arg(fastest);
+    return tr("%1 to %2 baud").arg(fastest, QString::fromLatin1(LinkRateNames[m_baudIndex]));
+}
+
 void TRateSearch::start(std::uint8_t address, int onlyBaudIndex)
 {
     prepare(address, onlyBaudIndex);

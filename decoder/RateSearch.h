@@ -45,6 +45,8 @@ public:
     int baudIndex() const { return m_baudIndex; }
     // The rate as a number, 0 while none is found.
     int rate() const;
+    // The rates tried so far, fastest first: "57600 to 1200 baud", "19200 baud".
+    QString triedRates() const;
     // Ticks until the next ping or rate step; the owner's keep-alive goes on from here.
     int pollTicks() const { return m_pollTicks; }
 

@@ -15,6 +15,8 @@ struct TPortInfo
     QString manufacturer;
     // The USB adapter's own serial number: the same adapter plugged in again may get another name.
     QString serialNumber;
+    // A port of the machine itself (a UART on the main board), where the system tells.
+    bool builtIn = false;
     // For a USB device: its vendor and product numbers (four hex digits each) and where it is plugged
     // (the bus and the hub ports on the way, as the system names it: 1-1.2). They tell an adapter
     // without a serial number from another one; empty where the system does not say.
@@ -28,6 +30,12 @@ struct TPortInfo
 // The known parts, as the operator tells adapters apart: "FT232R USB UART, FTDI, serial A10K3X9B".
 // Empty when nothing is known.
 QString PortDescription(const TPortInfo& port);
+// What the port is, in a few words: "FT232R USB UART (FTDI)", "built-in serial port"; empty when
+// nothing is known.
+QString PortSummary(const TPortInfo& port);
+// The port as the tool lists it, the name first: "/dev/ttyUSB0 - FT232R USB UART (FTDI)", or the
+// name alone. The window's list, its screen-reader text and "tolvane-cli ports" all show this.
+QString PortListText(const TPortInfo& port);
 
 // Lists the serial ports present, in the system's order.
 class TPortLister : public QObject

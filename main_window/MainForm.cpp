@@ -8,6 +8,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/FileWindowFit.h"
+#include "main_window/PortListDelegate.h"
 #include "main_window/WindowCatalogue.h"
 #include "main_window/WindowPlacement.h"
 #include "ui_MainForm.h"
@@ -248,6 +249,7 @@ void TfmMain::FormCreate()
     ui->CommListBox->setFlow(QListView::TopToBottom);
     ui->CommListBox->setWrapping(true);
     ui->CommListBox->setResizeMode(QListView::Adjust);
+    ui->CommListBox->setItemDelegate(new TPortListDelegate(ui->CommListBox));
 
     ui->MsgMemo->clear();
     ui->ConfigPages->setCurrentIndex(0);
@@ -264,6 +266,9 @@ void TfmMain::FormCreate()
     connectPortWatch();
     setupPortListMenu();
     new TFileWindowFit(this);
+    setupHelpMenu();
+
+    forgetPageValues();
 
     Timer1.setEnabled(true);
     Comm->SetTimerEnabled(true);
@@ -350,14 +355,23 @@ void TfmMain::connectControls()
     // A page's access key takes the focus to the page, as the Ctrl keys do.
     ui->ConfigPages->tabBar()->installEventFilter(this);
 
-    connect(ui->btnRadioLoad, &QPushButton::clicked, this, &TfmMain::btnRadioLoadClick);
-    connect(ui->btnRadioSave, &QPushButton::clicked, this, &TfmMain::btnRadioSaveClick);
-    connect(ui->btnRadioDefaults, &QPushButton::clicked, this, &TfmMain::btnRadioDefaultsClick);
-    connect(ui->btnAntennaLoad, &QPushButton::clicked, this, &TfmMain::btnAntennaLoadClick);
-    connect(ui->btnAntSave, &QPushButton::clicked, this, &TfmMain::btnAntSaveClick);
-    connect(ui->btnAntennaDefaults, &QPushButton::clicked, this, &TfmMain::btnAntennaDefaultsClick);
-    connect(ui->btnLoadLimits, &QPushButton::clicked, this, &TfmMain::btnLoadLimitsClick);
-    connect(ui->btnDefaultLimts, &QPushButton::clicked, this, &TfmMain::btnDefaultLimtsClick);
+    // Without a decoder that answers, the pages' buttons say so in the log instead of sending.
+    const std::array<std::pair<QPushButton*, void (TfmMain::*)()>, 8> pageButtons = {{
+        {ui->btnRadioLoad, &TfmMain::btnRadioLoadClick},
+        {ui->btnRadioSave, &TfmMain::btnRadioSaveClick},
+        {ui->btnRadioDefaults, &TfmMain::btnRadioDefaultsClick},
+        {ui->btnAntennaLoad, &TfmMain::btnAntennaLoadClick},
+        {ui->btnAntSave, &TfmMain::btnAntSaveClick},
+        {ui->btnAntennaDefaults, &TfmMain::btnAntennaDefaultsClick},
+        {ui->btnLoadLimits, &TfmMain::btnLoadLimitsClick},
+        {ui->btnDefaultLimts, &TfmMain::btnDefaultLimtsClick},
+    }};
+    for (const auto& [button, action] : pageButtons) {
+        connect(button, &QPushButton::clicked, this, [this, action = action] {
+            if (pageLinkReady())
+                (this->*action)();
+        });
+    }
 
     // The CI-V field turns typed letters into capitals.
     connect(ui->edCIV, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -556,7 +570,8 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
             keyed = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
         }
         if (clicked || keyed) {
-            ed160Click(edit);
+            if (pageLinkReady())
+                ed160Click(edit);
             return true;
         }
     }

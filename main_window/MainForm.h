@@ -21,11 +21,14 @@ class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QEventLoop;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QSpinBox;
 class TAnnouncer;
+class THelpWindow;
 class TDecoderSession;
 class TRateSearch;
 class TDialogs;
@@ -54,6 +57,8 @@ public:
 
     // The application's dialogs; created after the window, as children of it.
     void setDialogs(TDialogs* dialogs) { Dialogs = dialogs; }
+    // Lists the port name as the demo decoder's and says in the log how to connect to it.
+    void setDemoPort(const QString& name);
     // The windows of the "File" menu; without them its actions do nothing.
     void setFileDialogs(TFileDialogs* dialogs) { FileDialogs = dialogs; }
 
@@ -143,8 +148,10 @@ private:
     bool targetKeyEvent(QAbstractButton* button, QEvent* event);
     void refreshPortList();
     void connectPortWatch();
-    void describePorts(const QList<TPortInfo>& ports);
+    QListWidgetItem* portEntry(const TPortInfo& port) const;
+    static QString demoEntryText(const QString& name);
     void showPortState(const QString& text);
+    void reportNoAnswer();
     void reportOpenFailure(const QString& name, const QString& explanation);
     void setupPortListMenu();
     void popUpPortListMenu(const QPoint& at);
@@ -162,7 +169,22 @@ private:
     void ApplyBandLimit(const TBandLimit& limit);
 
     void setupFileMenu();
+    // "Help" menu (MainFormHelp.cpp).
+    enum class THelpTopic
+    {
+        Keys,
+        Start,
+        About
+    };
+    void setupHelpMenu();
+    void showHelp(THelpTopic topic);
     bool requireConnection();
+    // True when the decoder answers; otherwise says in the log that it must be connected first.
+    bool pageLinkReady();
+    // A page's values count as the decoder's once read from the decoder now chosen; until then its
+    // title says they are not read yet.
+    void forgetPageValues();
+    void markValuesRead(QGroupBox* page, bool read);
     // Points the session at the window's address; returns how the window waits for the session.
     TSetupWait prepareSession();
     // Waits for the session's job with the progress window, whose Cancel stops the session.
@@ -208,4 +230,8 @@ private:
     bool m_ignorePortRelease = false;
     // Counts port choices, so a configuration read that a new choice interrupted stops there.
     quint64 m_connectionSerial = 0;
+    QString m_demoPort;
+    std::array<THelpWindow*, 3> m_helpWindows{};
+    // The port of the last rate search, named when nothing answered there.
+    QString m_searchedPort;
 };

@@ -6,6 +6,7 @@
 #include "decoder/RateSearch.h"
 #include "dialogs/Dialogs.h"
 #include "main_window/MainForm.h"
+#include "main_window/PortListDelegate.h"
 #include "main_window/WindowCatalogue.h"
 #include "ui_MainForm.h"
 
@@ -95,6 +96,8 @@ void TfmMain::CommListBoxClick()
     const TTickTimer::TWake wake(Timer1);
     ++m_connectionSerial;
     SetLinkState(lsDisconnected);
+    // What the pages show came from the decoder on the port given up.
+    forgetPageValues();
     showPortState(Texts::translated(Texts::PortDisabled));
     setStatusPanel(0, QString());
     if (!Comm->ClosePort()) {
@@ -107,15 +110,28 @@ void TfmMain::CommListBoxClick()
     DeviceAddress = RadioAddress(itemIndex(ui->cbRadioNumber));
     // Sets the fastest rate on the closed port, so the port opens with it.
     RateSearch->prepare(static_cast<std::uint8_t>(DeviceAddress));
-    const QString name = ui->CommListBox->item(row)->text();
+    const QString name = ui->CommListBox->item(row)->data(PortNameRole).toString();
     if (!Comm->OpenPort(name)) {
         RateSearch->cancel();
         reportOpenFailure(name, Comm->openFailureText());
         return;
     }
     LinkTimeout = MainTimer::LINK_TIMEOUT_TICKS;
+    m_searchedPort = name;
     SetLinkState(lsConnecting);
     showPortState(Texts::translated(Texts::PortUsing) + name);
+}
+
+void TfmMain::reportNoAnswer()
+{
+    // The lamp only turns red: the log says what was tried and what to look at.
+    const QString tried = Comm->portSetsRate() ? tr(" at ") + RateSearch->triedRates() : QString();
+    LogMessage(tr("No decoder answered on %1 as radio %2%3. Check that this is the decoder's port, that its "
+                  "cable is plugged in and the decoder has power, and that the Radio page's Number is the "
+                  "decoder's radio number.")
+                   .arg(m_searchedPort)
+                   .arg(DeviceAddress - ADDRESS_BASE)
+                   .arg(tried));
 }
 
 void TfmMain::connectPortWatch()
@@ -185,26 +201,53 @@ void TfmMain::showPortState(const QString& text)
 
 void TfmMain::refreshPortList()
 {
-    // The highlight is lost; an open port stays open.
+    // An open port stays open; the highlight stays on the port it was on, or goes to the first entry.
+    const QListWidgetItem* current = ui->CommListBox->currentItem();
+    const QString highlighted = current ? current->data(PortNameRole).toString() : QString();
     ui->CommListBox->clear();
-    ui->CommListBox->addItems(Comm->TakePortList());
+    Comm->TakePortList();
+    const QList<TPortInfo>& ports = Comm->portInfos();
+    for (const TPortInfo& port : ports)
+        ui->CommListBox->addItem(portEntry(port));
     // The first entry is no port: it is shown in the operator's language.
     if (QListWidgetItem* disable = ui->CommListBox->item(0))
         disable->setText(QCoreApplication::translate("TComm", TComm::DisableEntry));
-    describePorts(Comm->portInfos());
+    int row = 0;
+    for (int i = 0; i < ui->CommListBox->count(); ++i) {
+        if (ui->CommListBox->item(i)->data(PortNameRole).toString() == highlighted)
+            row = i;
+    }
+    ui->CommListBox->setCurrentRow(row);
 }
 
-void TfmMain::describePorts(const QList<TPortInfo>& ports)
+QString TfmMain::demoEntryText(const QString& name)
 {
-    // The entries keep their names; what each adapter is (product, maker, serial number) goes to
-    // the tooltip, under the whole name, and to screen readers.
-    for (int i = 0; i < ui->CommListBox->count() && i < ports.size(); ++i) {
-        QListWidgetItem* item = ui->CommListBox->item(i);
-        const QString description = PortDescription(ports[i]);
-        item->setToolTip(description.isEmpty() ? item->text()
-                                               : item->text() + QLatin1Char('\n') + description);
-        item->setData(Qt::AccessibleDescriptionRole, description);
-    }
+    return tr("Demo decoder (%1)").arg(name);
+}
+
+void TfmMain::setDemoPort(const QString& name)
+{
+    m_demoPort = name;
+    Comm->addPort(name);
+    LogMessage(tr("Choose the demo decoder in the Connection list to connect"));
+}
+
+QListWidgetItem* TfmMain::portEntry(const TPortInfo& port) const
+{
+    // The entry shows what the port is after its name; the name alone opens it. The tooltip adds
+    // what tells two alike adapters apart (the serial number), and so does the screen reader.
+    const bool demo = !m_demoPort.isEmpty() && port.name == m_demoPort;
+    const QString text = demo ? demoEntryText(port.name) : PortListText(port);
+    auto* item = new QListWidgetItem(text);
+    item->setData(PortNameRole, port.name);
+    if (demo)
+        item->setData(PortShortTextRole, tr("Demo (%1)").arg(port.name));
+    const QString serial = port.serialNumber.isEmpty()
+                               ? QString()
+                               : QCoreApplication::translate("PortLister", "serial ") + port.serialNumber;
+    item->setToolTip(serial.isEmpty() ? text : text + QLatin1Char('\n') + serial);
+    item->setData(Qt::AccessibleDescriptionRole, serial);
+    return item;
 }
 
 void TfmMain::Timer1Timer()
@@ -223,8 +266,10 @@ void TfmMain::Timer1Timer()
         SetLinkState(lsDisconnected);
     if (LinkState == lsConnecting) {
         RateSearch->tick();
-        if (!RateSearch->isRunning())
-            SetLinkState(lsDisconnected); // no rate answered
+        if (!RateSearch->isRunning()) {
+            SetLinkState(lsDisconnected);
+            reportNoAnswer();
+        }
         return;
     }
     if (PollTicks > 0) {

@@ -5,6 +5,7 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialogs.h"
 #include "main_window/MainForm.h"
+#include "main_window/WindowCatalogue.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -14,9 +15,6 @@
 namespace {
 
 const QString SuggestedFileName = QStringLiteral("tolvane-setup.json");
-const char* const NotConnected =
-    QT_TRANSLATE_NOOP("TfmMain", "The decoder must be connected first: choose its port under Connection and "
-                                 "wait until the lamp says Connected.");
 
 // The progress window's title while the session does the job.
 QString progressTitle(TSetupJob job)
@@ -84,7 +82,7 @@ bool TfmMain::requireConnection()
     // Nothing goes to a port that has not answered.
     if (LinkState == lsConnected)
         return true;
-    Dialogs->ShowError(tr(NotConnected));
+    Dialogs->ShowError(tr(Texts::NotConnected));
     return false;
 }
 

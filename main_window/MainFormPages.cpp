@@ -8,6 +8,7 @@
 #include "ui_MainForm.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 
 using namespace Catalogue;
 
@@ -25,6 +26,34 @@ void TfmMain::selectTarget(int index)
 {
     if (QAbstractButton* button = TargetGroup->button(index))
         button->setChecked(true);
+}
+
+bool TfmMain::pageLinkReady()
+{
+    // The reads right after the first answer (lsLoading) count as connected.
+    if (LinkState == lsConnected || LinkState == lsLoading)
+        return true;
+    LogMessage(tr(Texts::NotConnected));
+    return false;
+}
+
+void TfmMain::forgetPageValues()
+{
+    for (QGroupBox* page : {ui->gbRadio, ui->gbAntennas, ui->gbBandLimits})
+        markValuesRead(page, false);
+}
+
+void TfmMain::markValuesRead(QGroupBox* page, bool read)
+{
+    // The title says it, so the window's starting values are not taken for the decoder's; screen
+    // readers hear it as the group's name. The controls stay usable: the radio number chooses the
+    // address the port is searched with, and a decoder that does not answer a read can still be
+    // written.
+    const char* const plainTitle = "plainTitle";
+    if (!page->property(plainTitle).isValid())
+        page->setProperty(plainTitle, page->title());
+    const QString title = page->property(plainTitle).toString();
+    page->setTitle(read ? title : tr("%1 (not read yet)").arg(title));
 }
 
 bool TfmMain::readCivByte(std::uint8_t& civ)
@@ -77,6 +106,7 @@ void TfmMain::ApplyRadioConfig(const std::optional<TRadioSetup>& radio)
     LogMessage(Texts::translated(Texts::RadioReceived));
     if (!radio)
         return;
+    markValuesRead(ui->gbRadio, true);
     ui->cbRadioNumber->setCurrentIndex(radio->Number);
     // An unknown type or rate leaves the page's choice as it is.
     if (radio->Type < int(RadioTypeNames.size()))
@@ -110,6 +140,7 @@ void TfmMain::ApplyAntennaConfig(const std::optional<TAntennas>& antennas)
     LogMessage(Texts::translated(Texts::AntennaReceived));
     if (!antennas)
         return;
+    markValuesRead(ui->gbAntennas, true);
     for (int i = 0; i < BAND_COUNT; ++i)
         AntennaEdits[i]->setValue((*antennas)[i]); // the box keeps 9 and up at 8
 }
@@ -151,6 +182,7 @@ void TfmMain::ed160Click(QLineEdit* sender)
 void TfmMain::ApplyBandLimit(const TBandLimit& limit)
 {
     LimitEdits[limit.Band - 1]->setText(QString::number(limit.KHz));
+    markValuesRead(ui->gbBandLimits, true);
     LogMessage(Texts::translated(Texts::LimitReceivedPrefix) +
                QString::fromLatin1(BandNames[limit.Band - 1]) +
                Texts::translated(Texts::LimitReceivedSuffix));

@@ -43,6 +43,11 @@ constexpr const char* CivZero = "00";
 namespace Texts {
 constexpr const char* LimitError =
     QT_TRANSLATE_NOOP("Texts", "Enter the upper limit as a whole number from 0 to 65535 (KHz)");
+// The File menu (in a box) and the pages' buttons (in the log) before the decoder answers; the
+// main window's own text (tr).
+constexpr const char* NotConnected =
+    QT_TRANSLATE_NOOP("TfmMain", "The decoder must be connected first: choose its port under Connection and "
+                                 "wait until the lamp says Connected.");
 constexpr const char* AddNetworkPort = QT_TRANSLATE_NOOP("Texts", "Add &Network Port...");
 // Spoken after a write's confirmation: the page keeps showing what it last read until Load, so a
 // listener would otherwise take the old value for the new one, or Save it back over a reset.

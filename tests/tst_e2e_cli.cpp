@@ -5,6 +5,7 @@
 #include "decoder/SetupFile.h"
 #include "emulator/StateFile.h"
 #include "support/DelayProxy.h"
+#include "link/SystemPortLister.h"
 #include "support/EmulatorProcess.h"
 #include "support/PtyPair.h"
 #include "support/Ser2netProcess.h"
@@ -198,6 +199,16 @@ void TestE2eCli::listsPortsWithoutDisplay()
     const TRun ports = runCli({"ports"});
     QCOMPARE(ports.Exit, 0);
     QVERIFY(ports.Err.isEmpty());
+    // This machine's ports in the words of the window's list, each with its serial number after a tab.
+    QString listed;
+    TSystemPortLister lister;
+    for (const TPortInfo& port : lister.ports()) {
+        listed += PortListText(port);
+        if (!port.serialNumber.isEmpty())
+            listed += "\tserial " + port.serialNumber;
+        listed += '\n';
+    }
+    QCOMPARE(ports.Out, listed);
 }
 
 void TestE2eCli::probeAndShow()

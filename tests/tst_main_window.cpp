@@ -96,7 +96,9 @@ void TestMainWindow::startState()
     QCOMPARE(rig.lamp(), QString("Disconected"));
     QCOMPARE(rig.lampColour(), QColor(255, 0, 0));
     QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB0"}));
-    QCOMPARE(rig.ports->currentRow(), -1);
+    // Highlighted from the start, so the list's focus shows; highlighting chose nothing.
+    QCOMPARE(rig.ports->currentRow(), 0);
+    QCOMPARE(rig.port->openCalls, 0);
 }
 
 void TestMainWindow::namedControls_data()
@@ -156,7 +158,8 @@ void TestMainWindow::namedControls()
 void TestMainWindow::captions_data()
 {
     QTest::addColumn<QString>("name");
-    // The caption, group title or page title as it reads; for a list, its items joined by '|'.
+    // The caption, group title or page title as it reads at start (the pages' titles say their values
+    // are not read yet until the first read); for a list, its items joined by '|'.
     QTest::addColumn<QString>("text");
     const QList<QPair<const char*, const char*>> texts = {
         {"gbComm", "Connection"},
@@ -166,7 +169,7 @@ void TestMainWindow::captions_data()
         {"TabSheet2", "Antennas"},
         {"TabSheet4", "Band Limits"},
         {"gbMessages", "Messages"},
-        {"gbRadio", "Radio Setup"},
+        {"gbRadio", "Radio Setup (not read yet)"},
         {"lblNumber", "Number"},
         {"cbRadioNumber", "Undefined|Radio 1|Radio 2|Radio 3|Radio 4"},
         {"lblType", "Type"},
@@ -194,11 +197,11 @@ void TestMainWindow::captions_data()
         {"btnRadioDefaults", "Defaults"},
         {"btnRadioSave", "Save"},
         {"btnRadioLoad", "Load"},
-        {"gbAntennas", "Default Antennas"},
+        {"gbAntennas", "Default Antennas (not read yet)"},
         {"btnAntennaDefaults", "Defaults"},
         {"btnAntSave", "Save"},
         {"btnAntennaLoad", "Load"},
-        {"gbBandLimits", "Band Limits"},
+        {"gbBandLimits", "Band Limits (not read yet)"},
         {"lblLimitCaption1", "Upper frequency limit for each band (KHz)"},
         {"lblLimitCaption2", "Lower limit  is upper limit of the next lower band"},
         {"btnDefaultLimts", "Set to Defaults"},
@@ -487,6 +490,7 @@ void TestMainWindow::answerAfterSearchGivesUpTurnsLampGreenWithoutReads()
     rig.choosePort(1);
     rig.ticks(110);
     rig.clearSent();
+    rig.clearLog(); // the line saying nobody answered
     rig.receive("[T87R0151H00M03]");
     QCOMPARE(rig.lamp(), QString("Connected"));
     QVERIFY(rig.log().isEmpty());
@@ -527,10 +531,11 @@ void TestMainWindow::portListFollowsNamesAndKeepsTheOpenPort()
     rig.lister->details["/dev/ttyACM0"] = TPortInfo{{}, "FT232R USB UART", "FTDI", "A10K3X9B"};
     rig.ticks(21);
 
-    QCOMPARE(rig.portEntries(), QStringList({"Disable", "/dev/ttyUSB0", "/dev/ttyACM0"}));
-    QCOMPARE(rig.ports->item(2)->toolTip(), QString("/dev/ttyACM0\nFT232R USB UART, FTDI, serial A10K3X9B"));
-    QCOMPARE(rig.ports->item(2)->data(Qt::AccessibleDescriptionRole).toString(),
-             QString("FT232R USB UART, FTDI, serial A10K3X9B"));
+    QCOMPARE(rig.portEntries(),
+             QStringList({"Disable", "/dev/ttyUSB0", "/dev/ttyACM0 - FT232R USB UART (FTDI)"}));
+    QCOMPARE(rig.ports->item(2)->toolTip(),
+             QString("/dev/ttyACM0 - FT232R USB UART (FTDI)\nserial A10K3X9B"));
+    QCOMPARE(rig.ports->item(2)->data(Qt::AccessibleDescriptionRole).toString(), QString("serial A10K3X9B"));
     // The refresh neither touched the open port nor ran the port choice.
     QVERIFY(rig.port->isOpen());
     QCOMPARE(rig.port->openCalls, opens);

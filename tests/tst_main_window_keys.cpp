@@ -116,11 +116,11 @@ void TestMainWindowKeys::portListGainingFocusAfterRefreshKeepsTheLink()
     TMainWindowRig rig;
     rig.connect();
     QVERIFY(rig.showActive());
-    // An adapter is plugged in while connected: the list is refilled and has no highlighted entry.
+    // An adapter is plugged in while connected: the list is refilled, the highlight stays on the port.
     rig.lister->names.append("/dev/ttyUSB1");
     rig.ticks(TComm::ScanPeriodTicks + 1);
     QCOMPARE(rig.portEntries().size(), 3);
-    QCOMPARE(rig.ports->currentRow(), -1);
+    QCOMPARE(rig.ports->currentRow(), 1);
     const int closes = rig.port->closeCalls;
 
     if (how == "tab") {

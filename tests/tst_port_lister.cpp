@@ -128,9 +128,8 @@ const TUsbAdapter OtherModel{QStringLiteral("USB-Serial Controller"),
 
 TPortInfo usbPort(const QString& name, const TUsbAdapter& adapter, const QString& usbPath)
 {
-    return TPortInfo{name,           adapter.product,  adapter.manufacturer,
-                     adapter.serial, adapter.vendorId, adapter.productId,
-                     usbPath};
+    return TPortInfo{name,  adapter.product,  adapter.manufacturer, adapter.serial,
+                     false, adapter.vendorId, adapter.productId,    usbPath};
 }
 
 } // namespace
@@ -147,6 +146,8 @@ private slots:
     void linkAsksAWatchingListerOnChange();
     void describe_data();
     void describe();
+    void listText_data();
+    void listText();
     void systemListerPutsExtraPortsLast();
     void lostPortReopenedOnlyWhenSameDevice_data();
     void lostPortReopenedOnlyWhenSameDevice();
@@ -172,7 +173,10 @@ void tst_port_lister::listsSerialPortsWithWhatTheyAre()
     QCOMPARE(names(ports), (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS0"}));
     QCOMPARE(ports[0], usbPort("/dev/ttyACM0", Gps, "1-1"));
     QCOMPARE(ports[1], usbPort("/dev/ttyUSB0", Ftdi, "1-2"));
-    QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}}));
+    QCOMPARE(ports[2], (TPortInfo{"/dev/ttyS0", {}, {}, {}, true}));
+    // As the window and "tolvane-cli ports" list them.
+    QCOMPARE(PortListText(ports[1]), QString("/dev/ttyUSB0 - FT232R USB UART (FTDI)"));
+    QCOMPARE(PortListText(ports[2]), QString("/dev/ttyS0 - built-in serial port"));
 }
 
 void tst_port_lister::scanFollowsChangesAndReadsDetailsOnlyThen()
@@ -294,6 +298,31 @@ void tst_port_lister::describe()
     QFETCH(TPortInfo, port);
     QFETCH(QString, description);
     QCOMPARE(PortDescription(port), description);
+}
+
+void tst_port_lister::listText_data()
+{
+    QTest::addColumn<TPortInfo>("port");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("product and maker; the serial number stays out")
+        << TPortInfo{"/dev/ttyUSB0", Ftdi.product, Ftdi.manufacturer, Ftdi.serial}
+        << "/dev/ttyUSB0 - FT232R USB UART (FTDI)";
+    QTest::newRow("product only") << TPortInfo{"COM3", "USB Serial Port", {}, {}} << "COM3 - USB Serial Port";
+    QTest::newRow("maker only") << TPortInfo{"/dev/ttyACM0", {}, "u-blox AG", {}}
+                                << "/dev/ttyACM0 - u-blox AG";
+    QTest::newRow("built-in") << TPortInfo{"/dev/ttyS0", {}, {}, {}, true}
+                              << "/dev/ttyS0 - built-in serial port";
+    QTest::newRow("what an adapter says wins over built-in")
+        << TPortInfo{"/dev/ttyS4", "Exar UART", {}, {}, true} << "/dev/ttyS4 - Exar UART";
+    QTest::newRow("nothing known") << TPortInfo{"/tmp/ttyV0", {}, {}, "A10K3X9B"} << "/tmp/ttyV0";
+}
+
+void tst_port_lister::listText()
+{
+    QFETCH(TPortInfo, port);
+    QFETCH(QString, text);
+    QCOMPARE(PortListText(port), text);
 }
 
 void tst_port_lister::systemListerPutsExtraPortsLast()

@@ -273,7 +273,7 @@ QStringList untranslatedTexts(const QWidget* window, const QStringList& names = 
 QStringList untranslatedLines(const QString& output, const QStringList& names = {})
 {
     static const QRegularExpression commandLine(
-        QStringLiteral("^  (ports|probe|show|backup|restore|diff|set|reset|watch) "));
+        QStringLiteral("^  (ports|probe|show|backup|restore|diff|set|reset|watch)( |$)"));
     static const QRegularExpression qtHeading(QStringLiteral("^(Usage|Options|Arguments):"));
     QStringList found;
     bool insideMark = false;

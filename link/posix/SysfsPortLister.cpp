@@ -123,8 +123,10 @@ QList<TPortInfo> TSysfsPortLister::readPorts(const std::vector<TEntry>& entries)
         // device listing shows them.
         port.sortKey = QFileInfo(base).canonicalFilePath();
         QDir dir(device.canonicalFilePath());
-        for (int level = 0; level < MaxUsbLevels; ++level) {
-            if (dir.exists(QStringLiteral("idVendor"))) {
+        bool usb = false;
+        for (int level = 0; level < MaxUsbLevels && !usb; ++level) {
+            usb = dir.exists(QStringLiteral("idVendor"));
+            if (usb) {
                 port.info.product = readAttribute(dir.filePath(QStringLiteral("product")));
                 port.info.manufacturer = readAttribute(dir.filePath(QStringLiteral("manufacturer")));
                 port.info.serialNumber = readAttribute(dir.filePath(QStringLiteral("serial")));
@@ -136,6 +138,8 @@ QList<TPortInfo> TSysfsPortLister::readPorts(const std::vector<TEntry>& entries)
             if (!dir.cdUp())
                 break;
         }
+        // A ttyS without a USB device above it is a UART of the machine (or of a card in it).
+        port.info.builtIn = !usb && name.startsWith(QLatin1String("ttyS"));
         found.push_back(std::move(port));
     }
     std::stable_sort(found.begin(), found.end(),

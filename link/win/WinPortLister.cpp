@@ -51,18 +51,38 @@ QString portNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device)
     return name;
 }
 
-// The adapter's own serial number: the last part of a USB instance id (USB\VID_0403&PID_6001\A10K3X9B).
-// Windows makes one up, with '&' in it, for a device that has none.
-QString usbSerialNumber(HDEVINFO devices, SP_DEVINFO_DATA& device)
+QString instanceId(HDEVINFO devices, SP_DEVINFO_DATA& device)
 {
     std::array<wchar_t, MaxText> id{};
     if (!SetupDiGetDeviceInstanceIdW(devices, &device, id.data(), DWORD(id.size()), nullptr))
         return {};
-    const QString instance = QString::fromWCharArray(id.data());
+    return QString::fromWCharArray(id.data());
+}
+
+// The adapter's own serial number: the last part of a USB instance id (USB\VID_0403&PID_6001\A10K3X9B).
+// Windows makes one up, with '&' in it, for a device that has none.
+QString usbSerialNumber(const QString& instance)
+{
     if (!instance.startsWith(QLatin1String("USB\\"), Qt::CaseInsensitive))
         return {};
     const QString last = instance.section(QLatin1Char('\\'), -1);
     return last.contains(QLatin1Char('&')) ? QString() : last;
+}
+
+// A port the firmware names (ACPI\PNP0501\1) is a UART of the machine, as a ttyS is on Linux; its
+// driver's words ("Communications Port", "(Standard port types)") say nothing more.
+TPortInfo describedPort(const QString& name, HDEVINFO devices, SP_DEVINFO_DATA& device)
+{
+    const QString instance = instanceId(devices, device);
+    if (instance.startsWith(QLatin1String("ACPI\\"), Qt::CaseInsensitive)) {
+        TPortInfo port{name, {}, {}, {}};
+        port.builtIn = true;
+        return port;
+    }
+    // The driver's description names the product ("USB Serial Port"); the friendly name adds
+    // "(COM3)" to it, which the list shows anyway.
+    return TPortInfo{name, deviceProperty(devices, device, SPDRP_DEVICEDESC),
+                     deviceProperty(devices, device, SPDRP_MFG), usbSerialNumber(instance)};
 }
 
 } // namespace
@@ -122,11 +142,7 @@ QHash<QString, TPortInfo> TWinPortLister::deviceDetails()
         const QString name = portNameOf(devices, device);
         if (name.isEmpty())
             continue;
-        // The driver's description names the product ("USB Serial Port"); the friendly name adds
-        // "(COM3)" to it, which the list shows anyway.
-        details.insert(name, TPortInfo{name, deviceProperty(devices, device, SPDRP_DEVICEDESC),
-                                       deviceProperty(devices, device, SPDRP_MFG),
-                                       usbSerialNumber(devices, device)});
+        details.insert(name, describedPort(name, devices, device));
     }
     SetupDiDestroyDeviceInfoList(devices);
     return details;

@@ -454,14 +454,17 @@ def session():
     ports = descendants(app, lambda n: n.name == "Serial ports" and n.getRole() == pyatspi.ROLE_LIST)
     deadline = time.time() + 10
     while ports and time.time() < deadline:
-        if any(item.name.startswith("/dev/pts/") for item in ports[0]):
+        if any("/dev/pts/" in item.name for item in ports[0]):
             break
         time.sleep(0.5)
     speech.skip()
+    entry = []
     for _ in range(6):
         key("Down")
-        if said(speech.wait_for(r"/dev/pts/", 0.5), r"/dev/pts/"):
+        entry = speech.wait_for(r"/dev/pts/", 0.5)
+        if said(entry, r"/dev/pts/"):
             break
+    check("the demo decoder's entry says what it is", said(entry, r"Demo decoder \(/dev/pts/\d+\)"), repr(entry))
     key("Return")
     heard = speech.wait_for(r"Connected at 19200 baud", 20)
     heard += speech.wait_for(r"$^", 3)
