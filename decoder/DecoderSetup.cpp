@@ -173,6 +173,35 @@ std::optional<TBandLimit> readExactLimit(const QByteArray& payload)
 
 } // namespace Payload
 
+QString CheckRadioSetup(const TRadioSetup& radio)
+{
+    if (radio.Number < MIN_RADIO_NUMBER || radio.Number > MAX_RADIO_NUMBER)
+        return QCoreApplication::translate("DecoderSetup", "radio number %1: allowed are 1 to 4")
+            .arg(radio.Number);
+    if (!inNames(radio.Type, RadioTypeNames))
+        return QCoreApplication::translate("DecoderSetup", "radio type %1: allowed are 0 to %2")
+            .arg(radio.Type)
+            .arg(RadioTypeNames.size() - 1);
+    if (!inNames(radio.Rate, RadioRateNames))
+        return QCoreApplication::translate("DecoderSetup", "radio rate %1: allowed are 0 to %2")
+            .arg(radio.Rate)
+            .arg(RadioRateNames.size() - 1);
+    if (!inNames(radio.Aux, AuxOutputNames))
+        return QCoreApplication::translate("DecoderSetup", "aux output %1: allowed are 0 to %2")
+            .arg(radio.Aux)
+            .arg(AuxOutputNames.size() - 1);
+    if (!IsValidSwitch(radio.Switch))
+        return QCoreApplication::translate("DecoderSetup", "switch %1: allowed are %2 to %3")
+            .arg(radio.Switch)
+            .arg(MIN_SWITCH)
+            .arg(MAX_SWITCH);
+    if (!inNames(radio.Target, TargetNames))
+        return QCoreApplication::translate("DecoderSetup", "target %1: allowed are 0 to %2")
+            .arg(radio.Target)
+            .arg(TargetNames.size() - 1);
+    return {};
+}
+
 bool IsValidAntenna(int antenna)
 {
     return antenna >= MIN_ANTENNA && antenna <= MAX_ANTENNA;

@@ -80,6 +80,9 @@ std::optional<TBandLimit> readExactLimit(const QByteArray& payload);
 
 } // namespace Payload
 
+// Checks of a whole value against what the record can carry; empty when fine, otherwise a text naming
+// the field and what it allows. A setup read from the decoder is taken only when it passes.
+QString CheckRadioSetup(const TRadioSetup& radio);
 // Checks of a value against what the record can carry.
 bool IsValidAntenna(int antenna);
 bool IsValidLimit(int kHz);

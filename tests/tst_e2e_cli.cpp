@@ -852,6 +852,8 @@ void TestE2eCli::probeFindsTheRateAcrossASlowLink()
     QVERIFY2(probe.Exit == 0, qPrintable(probe.Err));
     QVERIFY2(probe.Out.startsWith(QStringLiteral("rate %1\n").arg(rate)), qPrintable(probe.Out));
     qInfo("probe across %d ms each way, decoder at %d bit/s: %lld ms", delayMs, rate, tookMs);
+}
+
 void TestE2eCli::commandLineAnswers_data()
 {
     QTest::addColumn<QStringList>("arguments");
