@@ -225,7 +225,10 @@ void TfmMain::FormCreate()
     LimitEdits = {ui->ed160, ui->ed80, ui->ed75, ui->ed60, ui->ed40, ui->ed30,
                   ui->ed20,  ui->ed17, ui->ed15, ui->ed12, ui->ed10, ui->ed6};
 
-    // Every choice comes from the catalogue, in the order of the values the decoder knows.
+    // Every choice comes from the catalogue, in the order of the values the decoder knows. The lists
+    // take their width from their choices when first shown (MainForm.ui): a list that adjusts to its
+    // contents resizes itself outside the layout a moment after its choices are added, and is
+    // narrower than its column until the layout's next pass.
     const auto fill = [](QComboBox* box, const auto& names) {
         for (const char* name : names)
             box->addItem(QCoreApplication::translate("Catalogue", name));
