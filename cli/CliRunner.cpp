@@ -103,6 +103,7 @@ QString showTable(const TDecoderSetup& setup)
     }
     for (int i = 0; i < BAND_COUNT; ++i) {
         rows.append(
+            //: A row of "show", joined to a band: "Band 160M".
             {QCoreApplication::translate("Cli", "Band ") + QString::fromLatin1(BandNames[i]),
              QCoreApplication::translate("Cli", "antenna %1, limit %2 kHz")
                  .arg(setup.Antennas ? QString::number((*setup.Antennas)[i]) : QStringLiteral("?"),

@@ -7,7 +7,9 @@
 #include <QString>
 
 namespace Texts {
+//: Joined to the rate and " baud": "Connected at 19200 baud".
 constexpr const char* ConnectedAt = QT_TRANSLATE_NOOP("Texts", "Connected at ");
+//: After the rate: "Connected at 19200 baud".
 constexpr const char* Baud = QT_TRANSLATE_NOOP("Texts", " baud");
 // A raw network link cannot set the far port's rate: the rate search found no rate of its own.
 constexpr const char* ConnectedRemoteRate =

@@ -16,25 +16,34 @@ constexpr int READ_DELAY_TICKS = 5;
 
 // Texts shown to the operator, exactly as the decoder's users know them.
 namespace Texts {
+//: The link lamp when no decoder answers (the English misspelling is the decoder tool's own).
 constexpr const char* LampDisconnected = QT_TRANSLATE_NOOP("Texts", "Disconected");
+//: The link lamp during the rate search, followed by the rate's number counting down: "Connecting...7".
 constexpr const char* LampConnecting = QT_TRANSLATE_NOOP("Texts", "Connecting...");
 constexpr const char* LampConnected = QT_TRANSLATE_NOOP("Texts", "Connected");
 constexpr const char* PortDisabled = QT_TRANSLATE_NOOP("Texts", "Disabled");
+//: Above the port list, joined to the port's name: "Using /dev/ttyUSB0".
 constexpr const char* PortUsing = QT_TRANSLATE_NOOP("Texts", "Using ");
 constexpr const char* ErrorClosing = QT_TRANSLATE_NOOP("Texts", "Error closing COM port");
+//: Joined to the port's name: "Error opening /dev/ttyUSB0".
 constexpr const char* ErrorOpening = QT_TRANSLATE_NOOP("Texts", "Error opening ");
 constexpr const char* AntennasWritten = QT_TRANSLATE_NOOP("Texts", "Antenna assignments updated");
 constexpr const char* RadioWritten = QT_TRANSLATE_NOOP("Texts", "Radio configuration updated");
 constexpr const char* LimitWritten = QT_TRANSLATE_NOOP("Texts", "Band limit updated");
 constexpr const char* CivSearch = QT_TRANSLATE_NOOP("Texts", "Turn VFO knob to acquire Icom CI-V address");
+//: Joined to the address found: "Icom CI-V address set to 94".
 constexpr const char* CivFound = QT_TRANSLATE_NOOP("Texts", "Icom CI-V address set to ");
+//: The status bar, joined to the version the decoder sends.
 constexpr const char* FirmwarePrefix = QT_TRANSLATE_NOOP("Texts", "Tolvane Firmware Version:  ");
+//: The status bar, after the frequency: "14074 KHz".
 constexpr const char* KHzSuffix = QT_TRANSLATE_NOOP("Texts", " KHz");
 constexpr const char* RadioReceived = QT_TRANSLATE_NOOP("Texts", "Radio configuration received");
 constexpr const char* CivError =
     QT_TRANSLATE_NOOP("Texts", "Icom CI-V address must be 2 characters (0-9, A-F)");
 constexpr const char* AntennaReceived = QT_TRANSLATE_NOOP("Texts", "Antenna configuration received");
+//: Joined to a band and " received": "Upper limit for 160M received".
 constexpr const char* LimitReceivedPrefix = QT_TRANSLATE_NOOP("Texts", "Upper limit for ");
+//: After "Upper limit for " and a band: "Upper limit for 160M received".
 constexpr const char* LimitReceivedSuffix = QT_TRANSLATE_NOOP("Texts", " received");
 constexpr const char* CivZero = "00";
 } // namespace Texts

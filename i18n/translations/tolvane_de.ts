@@ -262,6 +262,7 @@ TOLVANE_LANG bewirkt dasselbe.
     </message>
     <message>
         <source>Band </source>
+        <extracomment>A row of &quot;show&quot;, joined to a band: &quot;Band 160M&quot;.</extracomment>
         <translation>Band </translation>
     </message>
     <message>
@@ -552,6 +553,7 @@ sudo usermod -aG %1 $USER</translation>
     <name>PortLister</name>
     <message>
         <source>serial </source>
+        <extracomment>Joined to an adapter&apos;s serial number in the port list&apos;s tooltip: &quot;serial A10K3X9B&quot;.</extracomment>
         <translation>Seriennr. </translation>
     </message>
 </context>
@@ -1056,10 +1058,12 @@ sudo usermod -aG %1 $USER</translation>
     <name>Texts</name>
     <message>
         <source>Connected at </source>
+        <extracomment>Joined to the rate and &quot; baud&quot;: &quot;Connected at 19200 baud&quot;.</extracomment>
         <translation>Verbunden mit </translation>
     </message>
     <message>
         <source> baud</source>
+        <extracomment>After the rate: &quot;Connected at 19200 baud&quot;.</extracomment>
         <translation> Baud</translation>
     </message>
     <message>
@@ -1096,10 +1100,12 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Disconected</source>
+        <extracomment>The link lamp when no decoder answers (the English misspelling is the decoder tool&apos;s own).</extracomment>
         <translation>Getrennt</translation>
     </message>
     <message>
         <source>Connecting...</source>
+        <extracomment>The link lamp during the rate search, followed by the rate&apos;s number counting down: &quot;Connecting...7&quot;.</extracomment>
         <translation>Verbinde...</translation>
     </message>
     <message>
@@ -1112,6 +1118,7 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Using </source>
+        <extracomment>Above the port list, joined to the port&apos;s name: &quot;Using /dev/ttyUSB0&quot;.</extracomment>
         <translation>Verwende </translation>
     </message>
     <message>
@@ -1120,6 +1127,7 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Error opening </source>
+        <extracomment>Joined to the port&apos;s name: &quot;Error opening /dev/ttyUSB0&quot;.</extracomment>
         <translation>Fehler beim Öffnen von </translation>
     </message>
     <message>
@@ -1140,14 +1148,17 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Icom CI-V address set to </source>
+        <extracomment>Joined to the address found: &quot;Icom CI-V address set to 94&quot;.</extracomment>
         <translation>Icom-CI-V-Adresse gesetzt auf </translation>
     </message>
     <message>
         <source>Tolvane Firmware Version:  </source>
+        <extracomment>The status bar, joined to the version the decoder sends.</extracomment>
         <translation>Tolvane-Firmware-Version:  </translation>
     </message>
     <message>
         <source> KHz</source>
+        <extracomment>The status bar, after the frequency: &quot;14074 KHz&quot;.</extracomment>
         <translation> kHz</translation>
     </message>
     <message>
@@ -1164,10 +1175,12 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Upper limit for </source>
+        <extracomment>Joined to a band and &quot; received&quot;: &quot;Upper limit for 160M received&quot;.</extracomment>
         <translation>Obergrenze für </translation>
     </message>
     <message>
         <source> received</source>
+        <extracomment>After &quot;Upper limit for &quot; and a band: &quot;Upper limit for 160M received&quot;.</extracomment>
         <translation> empfangen</translation>
     </message>
     <message>

@@ -262,6 +262,7 @@ TOLVANE_LANG でも同じです。
     </message>
     <message>
         <source>Band </source>
+        <extracomment>A row of &quot;show&quot;, joined to a band: &quot;Band 160M&quot;.</extracomment>
         <translation>バンド </translation>
     </message>
     <message>
@@ -550,6 +551,7 @@ sudo usermod -aG %1 $USER</translation>
     <name>PortLister</name>
     <message>
         <source>serial </source>
+        <extracomment>Joined to an adapter&apos;s serial number in the port list&apos;s tooltip: &quot;serial A10K3X9B&quot;.</extracomment>
         <translation>シリアル番号 </translation>
     </message>
 </context>
@@ -1053,10 +1055,12 @@ sudo usermod -aG %1 $USER</translation>
     <name>Texts</name>
     <message>
         <source>Connected at </source>
+        <extracomment>Joined to the rate and &quot; baud&quot;: &quot;Connected at 19200 baud&quot;.</extracomment>
         <translation>接続完了: </translation>
     </message>
     <message>
         <source> baud</source>
+        <extracomment>After the rate: &quot;Connected at 19200 baud&quot;.</extracomment>
         <translation> ボー</translation>
     </message>
     <message>
@@ -1093,10 +1097,12 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Disconected</source>
+        <extracomment>The link lamp when no decoder answers (the English misspelling is the decoder tool&apos;s own).</extracomment>
         <translation>未接続</translation>
     </message>
     <message>
         <source>Connecting...</source>
+        <extracomment>The link lamp during the rate search, followed by the rate&apos;s number counting down: &quot;Connecting...7&quot;.</extracomment>
         <translation>接続中...</translation>
     </message>
     <message>
@@ -1109,6 +1115,7 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Using </source>
+        <extracomment>Above the port list, joined to the port&apos;s name: &quot;Using /dev/ttyUSB0&quot;.</extracomment>
         <translation>使用中: </translation>
     </message>
     <message>
@@ -1117,6 +1124,7 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Error opening </source>
+        <extracomment>Joined to the port&apos;s name: &quot;Error opening /dev/ttyUSB0&quot;.</extracomment>
         <translation>ポートを開けません: </translation>
     </message>
     <message>
@@ -1137,14 +1145,17 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Icom CI-V address set to </source>
+        <extracomment>Joined to the address found: &quot;Icom CI-V address set to 94&quot;.</extracomment>
         <translation>Icom CI-V アドレスを設定しました: </translation>
     </message>
     <message>
         <source>Tolvane Firmware Version:  </source>
+        <extracomment>The status bar, joined to the version the decoder sends.</extracomment>
         <translation>Tolvane ファームウェア バージョン:  </translation>
     </message>
     <message>
         <source> KHz</source>
+        <extracomment>The status bar, after the frequency: &quot;14074 KHz&quot;.</extracomment>
         <translation> kHz</translation>
     </message>
     <message>
@@ -1161,10 +1172,12 @@ sudo usermod -aG %1 $USER</translation>
     </message>
     <message>
         <source>Upper limit for </source>
+        <extracomment>Joined to a band and &quot; received&quot;: &quot;Upper limit for 160M received&quot;.</extracomment>
         <translation>バンド </translation>
     </message>
     <message>
         <source> received</source>
+        <extracomment>After &quot;Upper limit for &quot; and a band: &quot;Upper limit for 160M received&quot;.</extracomment>
         <translation> の上限を受信しました</translation>
     </message>
     <message>
