@@ -91,20 +91,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
-refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
-130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
-a write after the step under way (a second signal: at once), and the messages say what was written.
-</source>
-        <translation>
-&quot;tolvane-cli COMMAND --help&quot; sagt mehr. Exit-Codes: 0 erledigt; 1 der Decoder hat nicht geantwortet,
-abgelehnt oder weicht ab (diff); 2 falscher Aufruf oder fehlerhafte Datei; 3 die Schnittstelle ließ sich nicht öffnen;
-130 unterbrochen mit Strg+C (SIGINT), 143 mit SIGTERM: eine Frage oder ein Warten endet sofort,
-ein Schreibvorgang nach dem laufenden Schritt (ein zweites Signal: sofort), und die Meldungen sagen, was geschrieben wurde.
-</translation>
-    </message>
-    <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
@@ -380,6 +366,74 @@ TOLVANE_LANG bewirkt dasselbe.
         <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
         <translation>Jeden Teil der Einstellungen aus einem fehlerfreien Lesen übernehmen statt aus zwei übereinstimmenden (für eine Leitung, die sicher störungsfrei ist).</translation>
     </message>
+    <message>
+        <source>
+&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
+refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
+130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM. A signal ends a question or a wait at once;
+a write under way still ends (a second signal ends that wait too), and the messages say what
+was written.
+</source>
+        <translation>
+&quot;tolvane-cli BEFEHL --help&quot; sagt mehr. Exit-Codes: 0 erledigt; 1 der Decoder hat nicht geantwortet,
+abgelehnt oder weicht ab (diff); 2 falscher Aufruf oder fehlerhafte Datei; 3 die Schnittstelle ließ sich
+nicht öffnen; 130 durch Strg+C (SIGINT) unterbrochen, 143 durch SIGTERM. Ein Signal beendet eine Frage
+oder ein Warten sofort; ein laufender Schreibvorgang wird noch beendet (ein zweites Signal beendet auch
+dieses Warten), und die Meldungen sagen, was geschrieben wurde.
+</translation>
+    </message>
+    <message>
+        <source>129 by SIGHUP (the terminal closed), as SIGTERM; 1 also when standard output or error
+cannot be written. &quot;tolvane-cli --version&quot; prints the version.
+</source>
+        <translation>129 durch SIGHUP (das Terminal wurde geschlossen), wie SIGTERM; 1 auch, wenn die Standardausgabe oder
+-fehlerausgabe nicht geschrieben werden kann. &quot;tolvane-cli --version&quot; gibt die Version aus.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice; give each key once</source>
+        <translation>&quot;%1&quot; ist doppelt angegeben; geben Sie jeden Schlüssel nur einmal an</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: allowed are %3</source>
+        <translation>%1 &quot;%2&quot;: erlaubt sind %3</translation>
+    </message>
+    <message>
+        <source>a command is missing</source>
+        <translation>ein Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>Write every setting of FILE even when the decoder already holds them all.</source>
+        <translation>Jede Einstellung aus DATEI schreiben, auch wenn der Decoder sie alle schon enthält.</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane-cli %1 [options] %2</source>
+        <translation>Aufruf: tolvane-cli %1 [Optionen] %2</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <translation>%1: der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 before any answer: the server may be busy with another client, or the address may not be reachable from here</source>
+        <translation>%1 vor jeder Antwort: der Server ist vielleicht mit einem anderen Client beschäftigt, oder die Adresse ist von hier aus nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>Der Decoder enthält schon jede Einstellung aus %1; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Port %1 lost; waiting for it</source>
+        <translation>Schnittstelle %1 verloren; warte auf sie</translation>
+    </message>
+    <message>
+        <source>Port %1 back</source>
+        <translation>Schnittstelle %1 wieder da</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -429,6 +483,117 @@ TOLVANE_LANG bewirkt dasselbe.
     <message>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Up and Down, Home and End in the Connection list: move the highlight</source>
+        <translation>Auf, Ab, Pos1 und Ende in der Verbindungsliste: Markierung bewegen</translation>
+    </message>
+    <message>
+        <source>Enter or Space in the Connection list: connect to the highlighted port (&quot;Disable&quot; closes the port)</source>
+        <translation>Eingabe oder Leertaste in der Verbindungsliste: mit der markierten Schnittstelle verbinden (&quot;Trennen&quot; schließt die Schnittstelle)</translation>
+    </message>
+    <message>
+        <source>Menu key or Shift+F10 in the Connection list: add a network port</source>
+        <translation>Menütaste oder Umschalt+F10 in der Verbindungsliste: eine Netzwerkschnittstelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown or Ctrl+Tab: next page</source>
+        <translation>Strg+Bild ab oder Strg+Tab: nächste Seite</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageUp or Ctrl+Shift+Tab: previous page</source>
+        <translation>Strg+Bild auf oder Strg+Umschalt+Tab: vorige Seite</translation>
+    </message>
+    <message>
+        <source>Alt with an underlined letter or digit: go to that field or press that button</source>
+        <translation>Alt mit einem unterstrichenen Buchstaben oder einer Ziffer: zu diesem Feld gehen oder diese Schaltfläche drücken</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab: next and previous field</source>
+        <translation>Tab und Umschalt+Tab: nächstes und voriges Feld</translation>
+    </message>
+    <message>
+        <source>Enter on the Antennas page: Save</source>
+        <translation>Eingabe auf der Seite Antennen: Speichern</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a band limit: enter its upper limit</source>
+        <translation>Eingabe oder Leertaste auf einer Bandgrenze: ihre Obergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>Arrow keys in Target: the next or previous target</source>
+        <translation>Pfeiltasten in Ziel: das nächste oder vorige Ziel</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: Save Setup to File</source>
+        <translation>Strg+S: Konfiguration in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+O: Restore Setup from File</source>
+        <translation>Strg+O: Konfiguration aus Datei wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+D: Compare with File</source>
+        <translation>Strg+D: Mit Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Quit</source>
+        <translation>Strg+Q: Beenden</translation>
+    </message>
+    <message>
+        <source>F1: Getting started</source>
+        <translation>F1: Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Alt+F: the File menu; Alt+H: the Help menu</source>
+        <translation>Alt+D: das Menü Datei; Alt+H: das Menü Hilfe</translation>
+    </message>
+    <message>
+        <source>Escape: close a window like this one</source>
+        <translation>Escape: ein Fenster wie dieses schließen</translation>
+    </message>
+    <message>
+        <source>1. Plug in the decoder. Its serial port appears in the Connection list within a second, with what the adapter is (with --demo, choose &quot;Demo decoder&quot;).</source>
+        <translation>1. Schließen Sie den Decoder an. Seine serielle Schnittstelle erscheint binnen einer Sekunde in der Verbindungsliste, zusammen mit der Art des Adapters (mit --demo wählen Sie &quot;Demo-Decoder&quot;).</translation>
+    </message>
+    <message>
+        <source>2. Choose the decoder&apos;s port: click it, or highlight it and press Enter. The lamp counts the rates down and turns green; the log says at which rate, and the three pages are read from the decoder. When no decoder answers, the log says what to check.</source>
+        <translation>2. Wählen Sie die Schnittstelle des Decoders: klicken Sie sie an, oder markieren Sie sie und drücken Sie die Eingabetaste. Die Lampe zählt die Baudraten herunter und wird grün; das Protokoll nennt die Baudrate, und die drei Seiten werden aus dem Decoder gelesen. Antwortet kein Decoder, sagt das Protokoll, was zu prüfen ist.</translation>
+    </message>
+    <message>
+        <source>3. Edit a page (Radio, Antennas, Band Limits) and press &quot;Save&quot;; &quot;Load&quot; reads it back from the decoder.</source>
+        <translation>3. Bearbeiten Sie eine Seite (Funkgerät, Antennen, Bandgrenzen) und drücken Sie &quot;Speichern&quot;; &quot;Laden&quot; liest sie wieder aus dem Decoder.</translation>
+    </message>
+    <message>
+        <source>4. Keep a copy of the whole setup with File, Save Setup to File (Ctrl+S); Restore Setup from File writes it back.</source>
+        <translation>4. Bewahren Sie eine Kopie der ganzen Konfiguration mit Datei, Konfiguration in Datei speichern (Strg+S) auf; Konfiguration aus Datei wiederherstellen schreibt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Tolvane Decoder Setup %1</source>
+        <translation>Tolvane Decoder Setup %1</translation>
+    </message>
+    <message>
+        <source>Sets up the Tolvane band decoder over a serial port: the radio setup, the default antenna of each band and each band&apos;s upper limit.</source>
+        <translation>Richtet den Tolvane-Banddecoder über eine serielle Schnittstelle ein: die Funkgerätekonfiguration, die Standardantenne jedes Bandes und die Obergrenze jedes Bandes.</translation>
+    </message>
+    <message>
+        <source>Licence: not published yet; until it is, all rights are reserved.</source>
+        <translation>Lizenz: noch nicht veröffentlicht; bis dahin sind alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Manual pages: man tolvane-setup, man tolvane-cli, man tolvane-emulator</source>
+        <translation>Handbuchseiten: man tolvane-setup, man tolvane-cli, man tolvane-emulator</translation>
+    </message>
+    <message>
+        <source>README.md: in the top folder of the source</source>
+        <translation>README.md: im obersten Ordner der Quellen</translation>
+    </message>
+    <message>
+        <source>Copyright and changes: %1; README.md: in the top folder of the source</source>
+        <translation>Copyright und Änderungen: %1; README.md: im obersten Ordner der Quellen</translation>
     </message>
 </context>
 <context>
@@ -489,6 +654,10 @@ TOLVANE_LANG bewirkt dasselbe.
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
         <translation>rfc2217://HOST:PORT oder tcp://HOST:PORT (über TLS rfc2217s://HOST:PORT oder tcps://HOST:PORT), zum Beispiel rfc2217://192.168.1.20:7001 oder rfc2217://[::1]:7001</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: the scheme &quot;%2&quot; is not one this tool speaks; a network port starts with one of %3; a serial port is named by its device</source>
+        <translation>&quot;%1&quot;: das Schema &quot;%2&quot; spricht dieses Programm nicht; eine Netzwerkschnittstelle beginnt mit einem von %3; eine serielle Schnittstelle wird mit ihrem Gerät benannt</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailure</name>
@@ -548,6 +717,69 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
         <translation>%1 wird von einem anderen Programm belegt (Windows gibt eine serielle Schnittstelle immer nur einem Programm). Schließen Sie dieses Programm und wählen Sie die Schnittstelle dann erneut.</translation>
     </message>
+    <message>
+        <source>choose the port again</source>
+        <translation>wählen Sie die Schnittstelle erneut</translation>
+    </message>
+    <message>
+        <source>run the command again</source>
+        <translation>führen Sie den Befehl erneut aus</translation>
+    </message>
+    <message>
+        <source>%1 is not present: it is unplugged or has another name. Plug it in, or name another port (&quot;tolvane-cli ports&quot; lists them).</source>
+        <translation>%1 ist nicht vorhanden: das Gerät ist ausgesteckt oder heißt anders. Stecken Sie es ein, oder nennen Sie eine andere Schnittstelle (&quot;tolvane-cli ports&quot; listet sie auf).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, then run the command again.</source>
+        <translation>%1 wird von einem anderen Programm belegt. Schließen Sie dieses Programm und führen Sie den Befehl dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then run the command again:
+%4rm %2</source>
+        <translation>%1 ist durch die Sperrdatei %2 als belegt markiert, aber das Programm, das sie angelegt hat (Prozess %3), ist beendet. Entfernen Sie die Sperrdatei mit dem folgenden Befehl und führen Sie den Befehl dann erneut aus:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, which names no program (it is empty or damaged, as a program stopped while writing it leaves it). Remove the lock file with the command below, then %3:
+%4rm %2</source>
+        <translation>%1 ist durch die Sperrdatei %2 als belegt markiert, die kein Programm nennt (sie ist leer oder beschädigt, wie sie ein beim Schreiben angehaltenes Programm hinterlässt). Entfernen Sie die Sperrdatei mit dem folgenden Befehl, dann %3:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be locked, and no lock file or program holds it now: its lock file could not be written (a full disk or a file-size limit stops it), or its holder has just let go. Make room if need be, then %2.</source>
+        <translation>%1 konnte nicht gesperrt werden, und weder eine Sperrdatei noch ein Programm hält die Schnittstelle jetzt: ihre Sperrdatei ließ sich nicht schreiben (eine volle Platte oder eine Dateigrößenbeschränkung verhindert es), oder ihr Inhaber hat sie gerade freigegeben. Schaffen Sie bei Bedarf Platz, dann %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program, then run the command again.</source>
+        <translation>%1 wird belegt von %2. Schließen Sie dieses Programm und führen Sie den Befehl dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then run the command again.</source>
+        <translation>%1 wird von einem anderen Programm belegt (Windows gibt eine serielle Schnittstelle immer nur einem Programm). Schließen Sie dieses Programm und führen Sie den Befehl dann erneut aus.</translation>
+    </message>
+</context>
+<context>
+    <name>PortIdentity</name>
+    <message>
+        <source>the adapter with serial %1</source>
+        <translation>der Adapter mit der Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2 at %3</source>
+        <translation>USB-Gerät %1:%2 an %3</translation>
+    </message>
+    <message>
+        <source>a device without a serial number</source>
+        <translation>ein Gerät ohne Seriennummer</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but as a new pseudo-terminal, which may be any program&apos;s: not opened</source>
+        <translation>Schnittstelle %1 ist wieder da, aber als neues Pseudo-Terminal, das zu jedem Programm gehören kann: nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but it is %2, not %3: not opened</source>
+        <translation>Schnittstelle %1 ist wieder da, aber sie ist %2, nicht %3: nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>PortLister</name>
@@ -555,6 +787,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>serial </source>
         <extracomment>Joined to an adapter&apos;s serial number in the port list&apos;s tooltip: &quot;serial A10K3X9B&quot;.</extracomment>
         <translation>Seriennr. </translation>
+    </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>eingebaute serielle Schnittstelle</translation>
     </message>
 </context>
 <context>
@@ -751,6 +987,26 @@ sudo usermod -aG %1 $USER</translation>
         <source>Limit %1 (kHz)</source>
         <translation>Grenze %1 (kHz)</translation>
     </message>
+    <message>
+        <source>user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to %2 and lies in the shared folder %3; a link there is followed only when it belongs to you or to the folder&apos;s owner</source>
+        <translation>der Link %1 gehört %2 und liegt im gemeinsamen Ordner %3; einem Link dort wird nur gefolgt, wenn er Ihnen oder dem Eigentümer des Ordners gehört</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it has another name (a hard link) that would keep the old text; save under another name, or remove the other name first</source>
+        <translation>sie hat einen weiteren Namen (einen harten Link), der den alten Text behalten würde; speichern Sie unter einem anderen Namen, oder entfernen Sie zuerst den anderen Namen</translation>
+    </message>
+    <message>
+        <source>it has %1 other names (hard links) that would keep the old text; save under another name, or remove the other names first</source>
+        <translation>sie hat %1 weitere Namen (harte Links), die den alten Text behalten würden; speichern Sie unter einem anderen Namen, oder entfernen Sie zuerst die anderen Namen</translation>
+    </message>
 </context>
 <context>
     <name>SetupOperations</name>
@@ -827,6 +1083,18 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>Disable</source>
         <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again every %3 s</source>
+        <translation>Schnittstelle %1: %2; neuer Versuch alle %3 s</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again in %3 s</source>
+        <translation>Schnittstelle %1: %2; neuer Versuch in %3 s</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1212,17 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
         <translation>%1 hat die Verbindung ohne ein Wort RFC 2217 geschlossen, wie es ein TLS-Server tut: Ist es einer, nehmen Sie rfc2217s://%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRateSearch</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 Baud</translation>
+    </message>
+    <message>
+        <source>%1 to %2 baud</source>
+        <translation>%1 bis %2 Baud</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +2025,74 @@ sudo usermod -aG %1 $USER</translation>
         <source>Restored from %1: %2</source>
         <translation>Wiederhergestellt aus %1: %2</translation>
     </message>
+    <message>
+        <source> at </source>
+        <translation> mit </translation>
+    </message>
+    <message>
+        <source>No decoder answered on %1 as radio %2%3. Check that this is the decoder&apos;s port, that its cable is plugged in and the decoder has power, and that the Radio page&apos;s Number is the decoder&apos;s radio number.</source>
+        <translation>Kein Decoder hat an %1 als Funkgerät %2%3 geantwortet. Prüfen Sie, ob dies die Schnittstelle des Decoders ist, ob sein Kabel eingesteckt ist und der Decoder Strom hat, und ob die Nummer auf der Seite Funkgerät die Funkgerät-Nr. des Decoders ist.</translation>
+    </message>
+    <message>
+        <source>Demo decoder (%1)</source>
+        <translation>Demo-Decoder (%1)</translation>
+    </message>
+    <message>
+        <source>Choose the demo decoder in the Connection list to connect</source>
+        <translation>Wählen Sie den Demo-Decoder in der Verbindungsliste, um zu verbinden</translation>
+    </message>
+    <message>
+        <source>Demo (%1)</source>
+        <translation>Demo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;Getting started</source>
+        <translation>&amp;Erste Schritte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>The keys of the main window:</source>
+        <translation>Die Tasten des Hauptfensters:</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Four steps to the decoder&apos;s setup:</source>
+        <translation>Vier Schritte zur Konfiguration des Decoders:</translation>
+    </message>
+    <message>
+        <source>About Tolvane Decoder Setup</source>
+        <translation>Über Tolvane Decoder Setup</translation>
+    </message>
+    <message>
+        <source>What this tool is:</source>
+        <translation>Was dieses Programm ist:</translation>
+    </message>
+    <message>
+        <source>%1 (not read yet)</source>
+        <translation>%1 (noch nicht gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>
@@ -1847,6 +2194,10 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>Demo decoder not started: </source>
         <translation>Demo-Decoder nicht gestartet: </translation>
+    </message>
+    <message>
+        <source>an option was not understood; &quot;tolvane-setup --help&quot; lists them</source>
+        <translation>eine Option wurde nicht verstanden; &quot;tolvane-setup --help&quot; listet sie auf</translation>
     </message>
 </context>
 </TS>

@@ -91,20 +91,6 @@ Lee y cambia la configuración de un decodificador de banda Tolvane desde la lí
 </translation>
     </message>
     <message>
-        <source>
-&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
-refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
-130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
-a write after the step under way (a second signal: at once), and the messages say what was written.
-</source>
-        <translation>
-&quot;tolvane-cli COMMAND --help&quot; da más detalles. Códigos de salida: 0 hecho; 1 el decodificador no respondió,
-se negó o difiere (diff); 2 uso incorrecto o archivo erróneo; 3 no se pudo abrir el puerto;
-130 interrumpido con Ctrl+C (SIGINT), 143 con SIGTERM: una pregunta o una espera termina en el acto,
-una escritura tras el paso en curso (una segunda señal: en el acto), y los mensajes dicen qué se escribió.
-</translation>
-    </message>
-    <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
@@ -380,6 +366,74 @@ TOLVANE_LANG hace lo mismo.
         <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
         <translation>Tomar cada parte de la configuración de una sola lectura limpia en lugar de dos que coincidan (para una línea que se sabe libre de ruido).</translation>
     </message>
+    <message>
+        <source>
+&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
+refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
+130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM. A signal ends a question or a wait at once;
+a write under way still ends (a second signal ends that wait too), and the messages say what
+was written.
+</source>
+        <translation>
+&quot;tolvane-cli ORDEN --help&quot; dice más. Códigos de salida: 0 hecho; 1 el decodificador no respondió,
+rechazó o difiere (diff); 2 uso incorrecto o archivo erróneo; 3 no se pudo abrir el puerto;
+130 interrumpido con Ctrl+C (SIGINT), 143 con SIGTERM. Una señal termina una pregunta o una espera
+al instante; una escritura en curso aún termina (una segunda señal termina también esa espera), y los
+mensajes dicen qué se escribió.
+</translation>
+    </message>
+    <message>
+        <source>129 by SIGHUP (the terminal closed), as SIGTERM; 1 also when standard output or error
+cannot be written. &quot;tolvane-cli --version&quot; prints the version.
+</source>
+        <translation>129 con SIGHUP (se cerró el terminal), como SIGTERM; 1 también cuando no se puede escribir en la salida
+estándar o de errores. &quot;tolvane-cli --version&quot; muestra la versión.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice; give each key once</source>
+        <translation>&quot;%1&quot; aparece dos veces; dé cada clave una sola vez</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: allowed are %3</source>
+        <translation>%1 &quot;%2&quot;: se admite %3</translation>
+    </message>
+    <message>
+        <source>a command is missing</source>
+        <translation>falta una orden</translation>
+    </message>
+    <message>
+        <source>Write every setting of FILE even when the decoder already holds them all.</source>
+        <translation>Escribir todos los ajustes de ARCHIVO aunque el decodificador ya los tenga todos.</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane-cli %1 [options] %2</source>
+        <translation>Uso: tolvane-cli %1 [opciones] %2</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <translation>%1: el nombre de archivo está vacío</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>%1 before any answer: the server may be busy with another client, or the address may not be reachable from here</source>
+        <translation>%1 antes de cualquier respuesta: puede que el servidor esté ocupado con otro cliente, o que la dirección no sea alcanzable desde aquí</translation>
+    </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>El decodificador ya tiene todos los ajustes de %1; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Port %1 lost; waiting for it</source>
+        <translation>Puerto %1 perdido; esperándolo</translation>
+    </message>
+    <message>
+        <source>Port %1 back</source>
+        <translation>Puerto %1 de vuelta</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -429,6 +483,117 @@ TOLVANE_LANG hace lo mismo.
     <message>
         <source>nothing</source>
         <translation>nada</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Up and Down, Home and End in the Connection list: move the highlight</source>
+        <translation>Arriba y Abajo, Inicio y Fin en la lista Conexión: mover el resaltado</translation>
+    </message>
+    <message>
+        <source>Enter or Space in the Connection list: connect to the highlighted port (&quot;Disable&quot; closes the port)</source>
+        <translation>Intro o Espacio en la lista Conexión: conectar con el puerto resaltado (&quot;Desconectar&quot; cierra el puerto)</translation>
+    </message>
+    <message>
+        <source>Menu key or Shift+F10 in the Connection list: add a network port</source>
+        <translation>Tecla de menú o Mayús+F10 en la lista Conexión: añadir un puerto de red</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown or Ctrl+Tab: next page</source>
+        <translation>Ctrl+Av Pág o Ctrl+Tab: página siguiente</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageUp or Ctrl+Shift+Tab: previous page</source>
+        <translation>Ctrl+Re Pág o Ctrl+Mayús+Tab: página anterior</translation>
+    </message>
+    <message>
+        <source>Alt with an underlined letter or digit: go to that field or press that button</source>
+        <translation>Alt con una letra o cifra subrayada: ir a ese campo o pulsar ese botón</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab: next and previous field</source>
+        <translation>Tab y Mayús+Tab: campo siguiente y anterior</translation>
+    </message>
+    <message>
+        <source>Enter on the Antennas page: Save</source>
+        <translation>Intro en la página Antenas: Guardar</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a band limit: enter its upper limit</source>
+        <translation>Intro o Espacio en un límite de banda: introducir su límite superior</translation>
+    </message>
+    <message>
+        <source>Arrow keys in Target: the next or previous target</source>
+        <translation>Flechas en Destino: el destino siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: Save Setup to File</source>
+        <translation>Ctrl+S: Guardar configuración en archivo</translation>
+    </message>
+    <message>
+        <source>Ctrl+O: Restore Setup from File</source>
+        <translation>Ctrl+O: Restaurar configuración desde archivo</translation>
+    </message>
+    <message>
+        <source>Ctrl+D: Compare with File</source>
+        <translation>Ctrl+D: Comparar con archivo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Quit</source>
+        <translation>Ctrl+Q: Salir</translation>
+    </message>
+    <message>
+        <source>F1: Getting started</source>
+        <translation>F1: Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Alt+F: the File menu; Alt+H: the Help menu</source>
+        <translation>Alt+A: el menú Archivo; Alt+U: el menú Ayuda</translation>
+    </message>
+    <message>
+        <source>Escape: close a window like this one</source>
+        <translation>Escape: cerrar una ventana como esta</translation>
+    </message>
+    <message>
+        <source>1. Plug in the decoder. Its serial port appears in the Connection list within a second, with what the adapter is (with --demo, choose &quot;Demo decoder&quot;).</source>
+        <translation>1. Conecte el decodificador. Su puerto serie aparece en la lista Conexión en menos de un segundo, junto con el tipo de adaptador (con --demo, elija &quot;Decodificador de demostración&quot;).</translation>
+    </message>
+    <message>
+        <source>2. Choose the decoder&apos;s port: click it, or highlight it and press Enter. The lamp counts the rates down and turns green; the log says at which rate, and the three pages are read from the decoder. When no decoder answers, the log says what to check.</source>
+        <translation>2. Elija el puerto del decodificador: haga clic en él, o resáltelo y pulse Intro. La lámpara recorre las velocidades y se pone verde; el registro dice a qué velocidad, y las tres páginas se leen del decodificador. Si ningún decodificador responde, el registro dice qué comprobar.</translation>
+    </message>
+    <message>
+        <source>3. Edit a page (Radio, Antennas, Band Limits) and press &quot;Save&quot;; &quot;Load&quot; reads it back from the decoder.</source>
+        <translation>3. Edite una página (Radio, Antenas, Límites de banda) y pulse &quot;Guardar&quot;; &quot;Cargar&quot; la vuelve a leer del decodificador.</translation>
+    </message>
+    <message>
+        <source>4. Keep a copy of the whole setup with File, Save Setup to File (Ctrl+S); Restore Setup from File writes it back.</source>
+        <translation>4. Guarde una copia de toda la configuración con Archivo, Guardar configuración en archivo (Ctrl+S); Restaurar configuración desde archivo la vuelve a escribir.</translation>
+    </message>
+    <message>
+        <source>Tolvane Decoder Setup %1</source>
+        <translation>Tolvane Decoder Setup %1</translation>
+    </message>
+    <message>
+        <source>Sets up the Tolvane band decoder over a serial port: the radio setup, the default antenna of each band and each band&apos;s upper limit.</source>
+        <translation>Configura el decodificador de banda Tolvane por un puerto serie: la configuración de radio, la antena predeterminada de cada banda y el límite superior de cada banda.</translation>
+    </message>
+    <message>
+        <source>Licence: not published yet; until it is, all rights are reserved.</source>
+        <translation>Licencia: aún no publicada; hasta entonces, todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Manual pages: man tolvane-setup, man tolvane-cli, man tolvane-emulator</source>
+        <translation>Páginas de manual: man tolvane-setup, man tolvane-cli, man tolvane-emulator</translation>
+    </message>
+    <message>
+        <source>README.md: in the top folder of the source</source>
+        <translation>README.md: en la carpeta superior del código fuente</translation>
+    </message>
+    <message>
+        <source>Copyright and changes: %1; README.md: in the top folder of the source</source>
+        <translation>Copyright y cambios: %1; README.md: en la carpeta superior del código fuente</translation>
     </message>
 </context>
 <context>
@@ -489,6 +654,10 @@ TOLVANE_LANG hace lo mismo.
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
         <translation>rfc2217://HOST:PORT o tcp://HOST:PORT (sobre TLS rfc2217s://HOST:PORT o tcps://HOST:PORT), por ejemplo rfc2217://192.168.1.20:7001 o rfc2217://[::1]:7001</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: the scheme &quot;%2&quot; is not one this tool speaks; a network port starts with one of %3; a serial port is named by its device</source>
+        <translation>&quot;%1&quot;: esta herramienta no habla el esquema &quot;%2&quot;; un puerto de red empieza por uno de %3; un puerto serie se nombra por su dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailure</name>
@@ -548,6 +717,69 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
         <translation>%1 está en uso por otro programa (Windows da un puerto serie a un solo programa a la vez). Cierre ese programa y vuelva a elegir el puerto.</translation>
     </message>
+    <message>
+        <source>choose the port again</source>
+        <translation>vuelva a elegir el puerto</translation>
+    </message>
+    <message>
+        <source>run the command again</source>
+        <translation>vuelva a ejecutar la orden</translation>
+    </message>
+    <message>
+        <source>%1 is not present: it is unplugged or has another name. Plug it in, or name another port (&quot;tolvane-cli ports&quot; lists them).</source>
+        <translation>%1 no está presente: está desconectado o tiene otro nombre. Conéctelo, o indique otro puerto (&quot;tolvane-cli ports&quot; los lista).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, then run the command again.</source>
+        <translation>%1 está en uso por otro programa. Cierre ese programa y vuelva a ejecutar la orden.</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then run the command again:
+%4rm %2</source>
+        <translation>%1 figura como en uso por el archivo de bloqueo %2, pero el programa que lo creó (proceso %3) ha terminado. Elimine el archivo de bloqueo con la orden de abajo y vuelva a ejecutar la orden:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, which names no program (it is empty or damaged, as a program stopped while writing it leaves it). Remove the lock file with the command below, then %3:
+%4rm %2</source>
+        <translation>%1 figura como en uso por el archivo de bloqueo %2, que no nombra ningún programa (está vacío o dañado, como lo deja un programa detenido mientras lo escribía). Elimine el archivo de bloqueo con la orden de abajo y luego %3:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be locked, and no lock file or program holds it now: its lock file could not be written (a full disk or a file-size limit stops it), or its holder has just let go. Make room if need be, then %2.</source>
+        <translation>%1 no se pudo bloquear, y ahora no lo retiene ningún archivo de bloqueo ni programa: no se pudo escribir su archivo de bloqueo (lo impide un disco lleno o un límite de tamaño de archivo), o quien lo tenía acaba de soltarlo. Libere espacio si hace falta y luego %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program, then run the command again.</source>
+        <translation>%1 está en uso por %2. Cierre ese programa y vuelva a ejecutar la orden.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then run the command again.</source>
+        <translation>%1 está en uso por otro programa (Windows da un puerto serie a un solo programa a la vez). Cierre ese programa y vuelva a ejecutar la orden.</translation>
+    </message>
+</context>
+<context>
+    <name>PortIdentity</name>
+    <message>
+        <source>the adapter with serial %1</source>
+        <translation>el adaptador con número de serie %1</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2 at %3</source>
+        <translation>dispositivo USB %1:%2 en %3</translation>
+    </message>
+    <message>
+        <source>a device without a serial number</source>
+        <translation>un dispositivo sin número de serie</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but as a new pseudo-terminal, which may be any program&apos;s: not opened</source>
+        <translation>El puerto %1 ha vuelto, pero como un pseudoterminal nuevo, que puede ser de cualquier programa: no se abre</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but it is %2, not %3: not opened</source>
+        <translation>El puerto %1 ha vuelto, pero es %2, no %3: no se abre</translation>
+    </message>
 </context>
 <context>
     <name>PortLister</name>
@@ -555,6 +787,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>serial </source>
         <extracomment>Joined to an adapter&apos;s serial number in the port list&apos;s tooltip: &quot;serial A10K3X9B&quot;.</extracomment>
         <translation>n.º de serie </translation>
+    </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>puerto serie integrado</translation>
     </message>
 </context>
 <context>
@@ -751,6 +987,26 @@ sudo usermod -aG %1 $USER</translation>
         <source>Limit %1 (kHz)</source>
         <translation>Límite %1 (kHz)</translation>
     </message>
+    <message>
+        <source>user %1</source>
+        <translation>usuario %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to %2 and lies in the shared folder %3; a link there is followed only when it belongs to you or to the folder&apos;s owner</source>
+        <translation>el enlace %1 pertenece a %2 y está en la carpeta compartida %3; allí un enlace solo se sigue cuando le pertenece a usted o al propietario de la carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it has another name (a hard link) that would keep the old text; save under another name, or remove the other name first</source>
+        <translation>tiene otro nombre (un enlace duro) que conservaría el texto antiguo; guarde con otro nombre, o elimine antes el otro nombre</translation>
+    </message>
+    <message>
+        <source>it has %1 other names (hard links) that would keep the old text; save under another name, or remove the other names first</source>
+        <translation>tiene otros %1 nombres (enlaces duros) que conservarían el texto antiguo; guarde con otro nombre, o elimine antes los otros nombres</translation>
+    </message>
 </context>
 <context>
     <name>SetupOperations</name>
@@ -827,6 +1083,18 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>Disable</source>
         <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again every %3 s</source>
+        <translation>Puerto %1: %2; se reintenta cada %3 s</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again in %3 s</source>
+        <translation>Puerto %1: %2; se reintenta en %3 s</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1212,17 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
         <translation>%1 cerró la conexión sin una palabra de RFC 2217, como hace un servidor TLS: si lo es, use rfc2217s://%1</translation>
+    </message>
+</context>
+<context>
+    <name>TRateSearch</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baudios</translation>
+    </message>
+    <message>
+        <source>%1 to %2 baud</source>
+        <translation>%1–%2 baudios</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +2025,74 @@ sudo usermod -aG %1 $USER</translation>
         <source>Restored from %1: %2</source>
         <translation>Restaurado desde %1: %2</translation>
     </message>
+    <message>
+        <source> at </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>No decoder answered on %1 as radio %2%3. Check that this is the decoder&apos;s port, that its cable is plugged in and the decoder has power, and that the Radio page&apos;s Number is the decoder&apos;s radio number.</source>
+        <translation>Ningún decodificador respondió en %1 como radio %2%3. Compruebe que este es el puerto del decodificador, que su cable está conectado y el decodificador tiene alimentación, y que el Número de la página Radio es el número de radio del decodificador.</translation>
+    </message>
+    <message>
+        <source>Demo decoder (%1)</source>
+        <translation>Decodificador de demostración (%1)</translation>
+    </message>
+    <message>
+        <source>Choose the demo decoder in the Connection list to connect</source>
+        <translation>Elija el decodificador de demostración en la lista Conexión para conectar</translation>
+    </message>
+    <message>
+        <source>Demo (%1)</source>
+        <translation>Demo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Getting started</source>
+        <translation>&amp;Primeros pasos</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>The keys of the main window:</source>
+        <translation>Las teclas de la ventana principal:</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Four steps to the decoder&apos;s setup:</source>
+        <translation>Cuatro pasos hacia la configuración del decodificador:</translation>
+    </message>
+    <message>
+        <source>About Tolvane Decoder Setup</source>
+        <translation>Acerca de Tolvane Decoder Setup</translation>
+    </message>
+    <message>
+        <source>What this tool is:</source>
+        <translation>Qué es esta herramienta:</translation>
+    </message>
+    <message>
+        <source>%1 (not read yet)</source>
+        <translation>%1 (sin leer todavía)</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>
@@ -1847,6 +2194,10 @@ Cambiarán %n ajustes del decodificador:</numerusform>
     <message>
         <source>Demo decoder not started: </source>
         <translation>Decodificador de demostración no iniciado: </translation>
+    </message>
+    <message>
+        <source>an option was not understood; &quot;tolvane-setup --help&quot; lists them</source>
+        <translation>no se entendió una opción; &quot;tolvane-setup --help&quot; las lista</translation>
     </message>
 </context>
 </TS>

@@ -91,20 +91,6 @@ Tolvane バンドデコーダーの設定をコマンドラインから読み出
 </translation>
     </message>
     <message>
-        <source>
-&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
-refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
-130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM: a question or a wait ends at once,
-a write after the step under way (a second signal: at once), and the messages say what was written.
-</source>
-        <translation>
-詳しくは &quot;tolvane-cli COMMAND --help&quot; を参照。終了コード: 0 完了、1 デコーダーが応答しない、
-拒否した、または相違あり (diff)、2 使い方の誤りまたは不正なファイル、3 ポートを開けない、
-130 Ctrl+C (SIGINT) による中断、143 SIGTERM による中断: 確認や待機はすぐに終わり、
-書き込みは実行中のステップの後に終わります (2 回目のシグナルではすぐに)。何が書き込まれたかはメッセージに示されます。
-</translation>
-    </message>
-    <message>
         <source>--lang LANGUAGE, with any command, speaks LANGUAGE (de, es, ja, en) or uses the catalogue FILE.qm;
 TOLVANE_LANG does the same.
 </source>
@@ -379,6 +365,74 @@ TOLVANE_LANG でも同じです。
         <source>Take each record of the setup from one clean read instead of two that agree (for a line known to be free of noise).</source>
         <translation>設定の各レコードを、一致する2回の読み取りではなく1回の正しい読み取りから取得します（雑音がないと分かっている回線向け）。</translation>
     </message>
+    <message>
+        <source>
+&quot;tolvane-cli COMMAND --help&quot; tells more. Exit codes: 0 done; 1 the decoder did not answer,
+refused, or differs (diff); 2 bad usage or a bad file; 3 the port could not be opened;
+130 interrupted by Ctrl+C (SIGINT), 143 by SIGTERM. A signal ends a question or a wait at once;
+a write under way still ends (a second signal ends that wait too), and the messages say what
+was written.
+</source>
+        <translation>
+詳しくは &quot;tolvane-cli コマンド --help&quot; を参照してください。終了コード: 0 完了; 1 デコーダーが応答しない、
+拒否した、または差分がある (diff); 2 使い方の誤りまたは不正なファイル; 3 ポートを開けなかった;
+130 Ctrl+C (SIGINT) で中断、143 SIGTERM で中断。シグナルを受けると問い合わせや待機はすぐに終わります。
+実行中の書き込みは最後まで行います (2 回目のシグナルでその待機も終わります)。何を書き込んだかは
+メッセージに表示されます。
+</translation>
+    </message>
+    <message>
+        <source>129 by SIGHUP (the terminal closed), as SIGTERM; 1 also when standard output or error
+cannot be written. &quot;tolvane-cli --version&quot; prints the version.
+</source>
+        <translation>129 SIGHUP (端末が閉じられた) で中断、SIGTERM と同じ扱い; 1 は標準出力または標準エラー出力に
+書き込めないときにも返します。&quot;tolvane-cli --version&quot; でバージョンを表示します。
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice; give each key once</source>
+        <translation>&quot;%1&quot; が 2 回指定されています。各キーは 1 回だけ指定してください</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: allowed are %3</source>
+        <translation>%1 &quot;%2&quot;: 使用できるのは %3 です</translation>
+    </message>
+    <message>
+        <source>a command is missing</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>Write every setting of FILE even when the decoder already holds them all.</source>
+        <translation>デコーダーがすでにすべての設定を持っていても、FILE のすべての設定を書き込みます。</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane-cli %1 [options] %2</source>
+        <translation>使い方: tolvane-cli %1 [オプション] %2</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <translation>%1: ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1 before any answer: the server may be busy with another client, or the address may not be reachable from here</source>
+        <translation>応答の前に %1: サーバーが別のクライアントの処理中か、ここからそのアドレスに届かない可能性があります</translation>
+    </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>デコーダーはすでに %1 のすべての設定を持っています。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>Port %1 lost; waiting for it</source>
+        <translation>ポート %1 が失われました。復帰を待っています</translation>
+    </message>
+    <message>
+        <source>Port %1 back</source>
+        <translation>ポート %1 が復帰しました</translation>
+    </message>
 </context>
 <context>
     <name>DecoderSetup</name>
@@ -427,6 +481,117 @@ TOLVANE_LANG でも同じです。
     <message>
         <source>nothing</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Up and Down, Home and End in the Connection list: move the highlight</source>
+        <translation>「接続」一覧で上下、Home、End: 選択を移動</translation>
+    </message>
+    <message>
+        <source>Enter or Space in the Connection list: connect to the highlighted port (&quot;Disable&quot; closes the port)</source>
+        <translation>「接続」一覧で Enter または Space: 選択したポートに接続 (「切断」でポートを閉じます)</translation>
+    </message>
+    <message>
+        <source>Menu key or Shift+F10 in the Connection list: add a network port</source>
+        <translation>「接続」一覧でメニューキーまたは Shift+F10: ネットワークポートを追加</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageDown or Ctrl+Tab: next page</source>
+        <translation>Ctrl+PageDown または Ctrl+Tab: 次のページ</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageUp or Ctrl+Shift+Tab: previous page</source>
+        <translation>Ctrl+PageUp または Ctrl+Shift+Tab: 前のページ</translation>
+    </message>
+    <message>
+        <source>Alt with an underlined letter or digit: go to that field or press that button</source>
+        <translation>Alt と下線付きの文字または数字: その欄に移動、またはそのボタンを押す</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab: next and previous field</source>
+        <translation>Tab と Shift+Tab: 次の欄と前の欄</translation>
+    </message>
+    <message>
+        <source>Enter on the Antennas page: Save</source>
+        <translation>「アンテナ」ページで Enter: 保存</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a band limit: enter its upper limit</source>
+        <translation>バンド上限の上で Enter または Space: その上限を入力</translation>
+    </message>
+    <message>
+        <source>Arrow keys in Target: the next or previous target</source>
+        <translation>「出力先」で矢印キー: 次または前の出力先</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: Save Setup to File</source>
+        <translation>Ctrl+S: 設定をファイルに保存</translation>
+    </message>
+    <message>
+        <source>Ctrl+O: Restore Setup from File</source>
+        <translation>Ctrl+O: 設定をファイルから復元</translation>
+    </message>
+    <message>
+        <source>Ctrl+D: Compare with File</source>
+        <translation>Ctrl+D: ファイルと比較</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: Quit</source>
+        <translation>Ctrl+Q: 終了</translation>
+    </message>
+    <message>
+        <source>F1: Getting started</source>
+        <translation>F1: はじめに</translation>
+    </message>
+    <message>
+        <source>Alt+F: the File menu; Alt+H: the Help menu</source>
+        <translation>Alt+F: 「ファイル」メニュー; Alt+H: 「ヘルプ」メニュー</translation>
+    </message>
+    <message>
+        <source>Escape: close a window like this one</source>
+        <translation>Escape: このようなウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>1. Plug in the decoder. Its serial port appears in the Connection list within a second, with what the adapter is (with --demo, choose &quot;Demo decoder&quot;).</source>
+        <translation>1. デコーダーを接続します。そのシリアルポートが 1 秒以内に「接続」一覧に、アダプターの種類とともに表示されます (--demo のときは「デモ用デコーダー」を選びます)。</translation>
+    </message>
+    <message>
+        <source>2. Choose the decoder&apos;s port: click it, or highlight it and press Enter. The lamp counts the rates down and turns green; the log says at which rate, and the three pages are read from the decoder. When no decoder answers, the log says what to check.</source>
+        <translation>2. デコーダーのポートを選びます。クリックするか、選択して Enter を押します。ランプが通信速度を順に試して緑になり、ログにどの通信速度かが表示され、3 つのページがデコーダーから読み込まれます。どのデコーダーも応答しないときは、確認すべきことがログに表示されます。</translation>
+    </message>
+    <message>
+        <source>3. Edit a page (Radio, Antennas, Band Limits) and press &quot;Save&quot;; &quot;Load&quot; reads it back from the decoder.</source>
+        <translation>3. ページ (無線機、アンテナ、バンド上限) を編集して「保存」を押します。「読み込み」でデコーダーから読み直します。</translation>
+    </message>
+    <message>
+        <source>4. Keep a copy of the whole setup with File, Save Setup to File (Ctrl+S); Restore Setup from File writes it back.</source>
+        <translation>4. 「ファイル」の「設定をファイルに保存」(Ctrl+S) で設定全体のコピーを保存します。「設定をファイルから復元」で書き戻します。</translation>
+    </message>
+    <message>
+        <source>Tolvane Decoder Setup %1</source>
+        <translation>Tolvane Decoder Setup %1</translation>
+    </message>
+    <message>
+        <source>Sets up the Tolvane band decoder over a serial port: the radio setup, the default antenna of each band and each band&apos;s upper limit.</source>
+        <translation>シリアルポート経由で Tolvane バンドデコーダーを設定します: 無線機の設定、各バンドの既定のアンテナ、各バンドの上限。</translation>
+    </message>
+    <message>
+        <source>Licence: not published yet; until it is, all rights are reserved.</source>
+        <translation>ライセンス: まだ公開されていません。公開されるまでは、すべての権利を留保します。</translation>
+    </message>
+    <message>
+        <source>Manual pages: man tolvane-setup, man tolvane-cli, man tolvane-emulator</source>
+        <translation>マニュアルページ: man tolvane-setup、man tolvane-cli、man tolvane-emulator</translation>
+    </message>
+    <message>
+        <source>README.md: in the top folder of the source</source>
+        <translation>README.md: ソースの最上位フォルダーにあります</translation>
+    </message>
+    <message>
+        <source>Copyright and changes: %1; README.md: in the top folder of the source</source>
+        <translation>著作権と変更履歴: %1; README.md: ソースの最上位フォルダーにあります</translation>
     </message>
 </context>
 <context>
@@ -487,6 +652,10 @@ TOLVANE_LANG でも同じです。
         <source>rfc2217://HOST:PORT or tcp://HOST:PORT (over TLS rfc2217s://HOST:PORT or tcps://HOST:PORT), for example rfc2217://192.168.1.20:7001 or rfc2217://[::1]:7001</source>
         <translation>rfc2217://HOST:PORT または tcp://HOST:PORT (TLS では rfc2217s://HOST:PORT または tcps://HOST:PORT) (例: rfc2217://192.168.1.20:7001、rfc2217://[::1]:7001)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: the scheme &quot;%2&quot; is not one this tool speaks; a network port starts with one of %3; a serial port is named by its device</source>
+        <translation>&quot;%1&quot;: スキーム &quot;%2&quot; はこのツールでは使えません。ネットワークポートは %3 のいずれかで始まります。シリアルポートはデバイス名で指定します</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailure</name>
@@ -546,6 +715,69 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then choose the port again.</source>
         <translation>%1 は別のプログラムが使用中です (Windows ではシリアルポートを同時に使えるプログラムは 1 つだけです)。そのプログラムを終了してから、もう一度ポートを選んでください。</translation>
     </message>
+    <message>
+        <source>choose the port again</source>
+        <translation>もう一度ポートを選んでください</translation>
+    </message>
+    <message>
+        <source>run the command again</source>
+        <translation>もう一度コマンドを実行してください</translation>
+    </message>
+    <message>
+        <source>%1 is not present: it is unplugged or has another name. Plug it in, or name another port (&quot;tolvane-cli ports&quot; lists them).</source>
+        <translation>%1 がありません: 外されているか、別の名前です。接続するか、別のポートを指定してください (&quot;tolvane-cli ports&quot; で一覧表示できます)。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, then run the command again.</source>
+        <translation>%1 は別のプログラムが使用中です。そのプログラムを終了してから、もう一度コマンドを実行してください。</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, but the program that made it (process %3) has ended. Remove the lock file with the command below, then run the command again:
+%4rm %2</source>
+        <translation>%1 はロックファイル %2 によって使用中とされていますが、それを作ったプログラム (プロセス %3) は終了しています。次のコマンドでロックファイルを削除してから、もう一度コマンドを実行してください:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 is marked as in use by the lock file %2, which names no program (it is empty or damaged, as a program stopped while writing it leaves it). Remove the lock file with the command below, then %3:
+%4rm %2</source>
+        <translation>%1 はロックファイル %2 によって使用中とされていますが、そのファイルはプログラムを示していません (空か壊れています。書き込み中に止まったプログラムはこのようなファイルを残します)。次のコマンドでロックファイルを削除してから、%3:
+%4rm %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be locked, and no lock file or program holds it now: its lock file could not be written (a full disk or a file-size limit stops it), or its holder has just let go. Make room if need be, then %2.</source>
+        <translation>%1 をロックできませんでしたが、今はどのロックファイルもプログラムもこのポートを保持していません: ロックファイルを書き込めなかった (ディスクの空き不足やファイルサイズの制限による) か、保持していたものがちょうど手放したところです。必要なら空きを作ってから、%2。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program, then run the command again.</source>
+        <translation>%1 は %2 が使用中です。そのプログラムを終了してから、もう一度コマンドを実行してください。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (Windows gives a serial port to one program at a time). Close that program, then run the command again.</source>
+        <translation>%1 は別のプログラムが使用中です (Windows ではシリアルポートは一度に 1 つのプログラムしか使えません)。そのプログラムを終了してから、もう一度コマンドを実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PortIdentity</name>
+    <message>
+        <source>the adapter with serial %1</source>
+        <translation>シリアル番号 %1 のアダプター</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2 at %3</source>
+        <translation>%3 の USB デバイス %1:%2</translation>
+    </message>
+    <message>
+        <source>a device without a serial number</source>
+        <translation>シリアル番号のないデバイス</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but as a new pseudo-terminal, which may be any program&apos;s: not opened</source>
+        <translation>ポート %1 は復帰しましたが、新しい疑似端末としてです。どのプログラムのものかわからないため、開きませんでした</translation>
+    </message>
+    <message>
+        <source>Port %1 is back, but it is %2, not %3: not opened</source>
+        <translation>ポート %1 は復帰しましたが、%3 ではなく %2 です。開きませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PortLister</name>
@@ -553,6 +785,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>serial </source>
         <extracomment>Joined to an adapter&apos;s serial number in the port list&apos;s tooltip: &quot;serial A10K3X9B&quot;.</extracomment>
         <translation>シリアル番号 </translation>
+    </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>内蔵シリアルポート</translation>
     </message>
 </context>
 <context>
@@ -749,6 +985,26 @@ sudo usermod -aG %1 $USER</translation>
         <source>Limit %1 (kHz)</source>
         <translation>上限 %1 (kHz)</translation>
     </message>
+    <message>
+        <source>user %1</source>
+        <translation>ユーザー %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to %2 and lies in the shared folder %3; a link there is followed only when it belongs to you or to the folder&apos;s owner</source>
+        <translation>リンク %1 は %2 の所有で、共有フォルダー %3 にあります。そこにあるリンクは、あなたかフォルダーの所有者のものである場合にだけたどります</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it has another name (a hard link) that would keep the old text; save under another name, or remove the other name first</source>
+        <translation>古い内容を保持し続ける別の名前 (ハードリンク) があります。別の名前で保存するか、先にもう一方の名前を削除してください</translation>
+    </message>
+    <message>
+        <source>it has %1 other names (hard links) that would keep the old text; save under another name, or remove the other names first</source>
+        <translation>古い内容を保持し続ける別の名前 (ハードリンク) が %1 個あります。別の名前で保存するか、先にほかの名前を削除してください</translation>
+    </message>
 </context>
 <context>
     <name>SetupOperations</name>
@@ -824,6 +1080,18 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>Disable</source>
         <translation>切断</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again every %3 s</source>
+        <translation>ポート %1: %2。%3 秒ごとに再試行します</translation>
+    </message>
+    <message>
+        <source>Port %1: %2; trying again in %3 s</source>
+        <translation>ポート %1: %2。%3 秒後に再試行します</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答なし</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1209,17 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>%1 closed the connection without a word of RFC 2217, as a TLS server does: if it is one, use rfc2217s://%1</source>
         <translation>%1 は RFC 2217 の応答なしに接続を閉じました (TLS サーバーの振る舞いです)。TLS サーバーなら rfc2217s://%1 を使ってください</translation>
+    </message>
+</context>
+<context>
+    <name>TRateSearch</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 ボー</translation>
+    </message>
+    <message>
+        <source>%1 to %2 baud</source>
+        <translation>%1〜%2 ボー</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +2021,74 @@ sudo usermod -aG %1 $USER</translation>
         <source>Restored from %1: %2</source>
         <translation>%1 から復元しました: %2</translation>
     </message>
+    <message>
+        <source> at </source>
+        <translation>、通信速度 </translation>
+    </message>
+    <message>
+        <source>No decoder answered on %1 as radio %2%3. Check that this is the decoder&apos;s port, that its cable is plugged in and the decoder has power, and that the Radio page&apos;s Number is the decoder&apos;s radio number.</source>
+        <translation>%1 で無線機 %2%3 として応答したデコーダーはありません。これがデコーダーのポートであること、ケーブルが接続されデコーダーの電源が入っていること、「無線機」ページの番号がデコーダーの無線機番号であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Demo decoder (%1)</source>
+        <translation>デモ用デコーダー (%1)</translation>
+    </message>
+    <message>
+        <source>Choose the demo decoder in the Connection list to connect</source>
+        <translation>接続するには「接続」一覧でデモ用デコーダーを選んでください</translation>
+    </message>
+    <message>
+        <source>Demo (%1)</source>
+        <translation>デモ (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>キーボードショートカット(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Getting started</source>
+        <translation>はじめに(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>The keys of the main window:</source>
+        <translation>メインウィンドウのキー:</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>はじめに</translation>
+    </message>
+    <message>
+        <source>Four steps to the decoder&apos;s setup:</source>
+        <translation>デコーダーを設定する 4 つの手順:</translation>
+    </message>
+    <message>
+        <source>About Tolvane Decoder Setup</source>
+        <translation>Tolvane Decoder Setup について</translation>
+    </message>
+    <message>
+        <source>What this tool is:</source>
+        <translation>このツールについて:</translation>
+    </message>
+    <message>
+        <source>%1 (not read yet)</source>
+        <translation>%1 (未読み込み)</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>
@@ -1840,6 +2187,10 @@ sudo usermod -aG %1 $USER</translation>
     <message>
         <source>Demo decoder not started: </source>
         <translation>デモ用デコーダーを起動できませんでした: </translation>
+    </message>
+    <message>
+        <source>an option was not understood; &quot;tolvane-setup --help&quot; lists them</source>
+        <translation>オプションを理解できませんでした。&quot;tolvane-setup --help&quot; で一覧を表示できます</translation>
     </message>
 </context>
 </TS>
