@@ -1,6 +1,7 @@
 // The main window's "File" menu: the decoder's whole setup saved to a file, restored from one, and
 // compared with one.
 
+#include "decoder/SetupFile.h"
 #include "decoder/SetupOperations.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialogs.h"
@@ -194,6 +195,12 @@ void TfmMain::mnuRestoreSetupClick()
         readWholeSetup(tr("Nothing restored from %1: ").arg(name), &wanted);
     if (!before)
         return;
+    // Nothing to change: no question over an empty list, and nothing sent.
+    if (DecoderHoldsSetup(*before, wanted)) {
+        LogMessage(tr("The decoder already holds every setting of %1; nothing written").arg(name),
+                   TSpeech::Result);
+        return;
+    }
     const QString parts = DescribeParts(wanted);
     if (!FileDialogs->AskRestore(name, parts, CompareSetups(*before, wanted))) {
         LogMessage(tr("Nothing restored from %1: cancelled").arg(name), TSpeech::Result);

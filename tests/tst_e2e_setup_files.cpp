@@ -207,6 +207,15 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     QVERIFY(window.files.Comparisons.first().isEmpty());
     QCOMPARE(window.lastLog(), QString("Compared with backup.json: no differences"));
 
+    // Restoring what the decoder holds asks nothing and writes nothing (the scripted question would
+    // answer No, which would log "cancelled").
+    const qsizetype writesBefore = writesIn(emulator.requestLog()).size();
+    window.files.AnswerFile(backup);
+    window.form.mnuRestoreSetupClick();
+    QCOMPARE(window.lastLog(),
+             QString("The decoder already holds every setting of backup.json; nothing written"));
+    QCOMPARE(writesIn(emulator.requestLog()).size(), writesBefore);
+
     QCOMPARE(stateOf(state), configOf(stationSetup(), Factory::config(1)));
     QCOMPARE(window.pages(), pagesBefore);
 
