@@ -2093,6 +2093,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 (not read yet)</source>
         <translation>%1 (noch nicht gelesen)</translation>
     </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>Der Decoder enthält schon jede Einstellung aus %1; nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>

@@ -2093,6 +2093,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 (not read yet)</source>
         <translation>%1 (sin leer todavía)</translation>
     </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>El decodificador ya tiene todos los ajustes de %1; no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>

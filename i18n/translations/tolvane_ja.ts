@@ -2089,6 +2089,10 @@ sudo usermod -aG %1 $USER</translation>
         <source>%1 (not read yet)</source>
         <translation>%1 (未読み込み)</translation>
     </message>
+    <message>
+        <source>The decoder already holds every setting of %1; nothing written</source>
+        <translation>デコーダーはすでに %1 のすべての設定を持っています。何も書き込みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>TfmNetPort</name>
