@@ -583,6 +583,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfmMain::LogMessage(const QString& text, TSpeech speech)
 {
+    // The File operations read each record until two reads agree: a record read twice is logged and
+    // heard once (twice the lines would also flood a screen reader, which then drops the result).
+    if (speech == TSpeech::Gathered && Session->isBusy()) {
+        if (m_operationLines.contains(text))
+            return;
+        m_operationLines << text;
+    }
     switch (speech) {
     case TSpeech::Gathered:
         if (const TReadLine* read = readLine(text))

@@ -194,6 +194,9 @@ private:
     std::optional<TDecoderSetup> readWholeSetup(const QString& failurePrefix,
                                                 const TDecoderSetup* restoring = nullptr);
 
+    // The read lines logged since the File operation under way began.
+    QStringList m_operationLines;
+
     static int itemIndex(const QComboBox* box);
     int radioTypeIndex() const;
     int targetIndex() const;

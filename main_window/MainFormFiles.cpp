@@ -115,6 +115,7 @@ TSetupWait TfmMain::prepareSession()
 {
     // Requests go where the window's own go, as it sends them now.
     Session->setAddress(static_cast<std::uint8_t>(DeviceAddress & 0xFF));
+    m_operationLines.clear();
     return [this](TSetupJob job) { return waitForSession(job); };
 }
 

@@ -177,8 +177,13 @@ void TestE2eSetupFiles::backupChangeRestoreCompare()
     const QStringList pagesBefore = window.pages();
 
     window.files.AnswerFile(backup);
+    const qsizetype logged = window.form.logLines().size();
     window.form.mnuSaveSetupClick();
     QCOMPARE(window.lastLog(), QString("Setup saved to backup.json"));
+    // Each record is read until two reads agree, and logged once.
+    const QStringList saving = window.form.logLines().mid(logged);
+    QCOMPARE(saving.count("Radio configuration received"), 1);
+    QCOMPARE(saving.count("Upper limit for 160M received"), 1);
     const TSetupReadResult saved = LoadSetupFile(backup);
     QVERIFY2(saved.Setup, qPrintable(saved.Error));
     TDecoderSetup expected = stationSetup();
