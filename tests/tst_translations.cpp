@@ -16,6 +16,7 @@
 #include "support/EmulatorProcess.h"
 #include "support/MainWindowRig.h"
 
+#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -562,7 +563,9 @@ void TestTranslations::windowShowsOnlyTranslatedTexts()
     }
     // The connection and seven replies log a line; the others show a notice or fill the status bar.
     QVERIFY2(rig.log().size() >= 8, qPrintable(rig.log().join('\n')));
-    QVERIFY2(rig.dialogs.Shown().size() >= 3, qPrintable(QString::fromLatin1(toString(rig.dialogs.Shown()))));
+    // toString hands over a new[] text, which the message must free.
+    const std::unique_ptr<char[]> shown(toString(rig.dialogs.Shown()));
+    QVERIFY2(rig.dialogs.Shown().size() >= 3, shown.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
